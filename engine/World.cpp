@@ -1,0 +1,607 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+// Seconds compared in double with a little slack, so that 60 frames of 1/60 s count as 1 s.
+constexpr double kTimeSlack = 1e-6;
+constexpr double kMaxFrame = 1.0 / 3.0;
+
+std::string Describe(const RoutineEntry& e) {
+    std::string who = e.owner && e.owner->alive() ? e.owner->transform().Path() + " (" + e.owner->TypeName() + ")" : "?";
+    return (e.name.empty() ? std::string("routine") : e.name) + " of " + who;
+}
+}  // namespace
+
+World::World() {
+    if (!g_current) g_current = this;
+}
+
+World::~World() {
+    tearingDown_ = true;
+    // Routines first: their frames may hold handles into objects.
+    for (auto& e : entries_)
+        if (e->handle) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+    entries_.clear();
+    byId_.clear();
+    for (auto& o : objects_) {
+        for (auto& c : o->components_) {
+            if (c->awoken_ && !c->destroying_) {
+                c->destroying_ = true;
+            }
+        }
+    }
+    objects_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() {
+    if (!g_current) {
+        Debug::LogError("World::Current no world exists");
+        std::terminate();
+    }
+    return *g_current;
+}
+World* World::CurrentOrNull() { return g_current; }
+void World::MakeCurrent() { g_current = this; }
+
+GameObject* World::CreateSuspended(std::string name, Transform* parent) {
+    auto obj = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+    GameObject* raw = obj.get();
+    raw->suspended_ = true;
+    auto t = std::make_unique<Transform>();
+    raw->transform_ = t.get();
+    t->owner_ = raw;
+    raw->components_.push_back(std::move(t));
+    objects_.push_back(std::move(obj));
+    if (parent) {
+        raw->transform_->parent_ = parent;
+        parent->children_.push_back(raw->transform_);
+    } else {
+        roots_.push_back(raw->transform_);
+    }
+    return raw;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+    GameObject* o = CreateSuspended(std::move(name), parent);
+    Activate(o);
+    return o;
+}
+
+void World::Activate(GameObject* root) {
+    if (!root) return;
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->suspended_ = false;
+        for (Transform* c : o->transform_->children_) stack.push_back(&c->gameObject());
+    }
+    RefreshActive(*root);
+}
+
+void World::MakePrototype(GameObject* root) {
+    if (!root) return;
+    RemoveRoot(root->transform_);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->prototype_ = true;
+        o->suspended_ = false;
+        for (Transform* c : o->transform_->children_) stack.push_back(&c->gameObject());
+    }
+}
+
+void World::RemoveRoot(Transform* t) {
+    auto it = std::find(roots_.begin(), roots_.end(), t);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+void World::RefreshActive(GameObject& object) {
+    Transform* p = object.transform_->parent_;
+    bool parentActive = p ? p->gameObject().activeInHierarchy_ : true;
+    PropagateActive(object, parentActive);
+}
+
+void World::PropagateActive(GameObject& o, bool parentActive) {
+    bool active = parentActive && o.activeSelf_ && !o.suspended_ && !o.prototype_ && !o.destroying_ && o.alive();
+    if (active != o.activeInHierarchy_) {
+        o.activeInHierarchy_ = active;
+        Ref<GameObject> self(&o);
+        if (active) {
+            for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
+                Component& c = *o.components_[i];
+                if (c.destroying_) continue;
+                Wake(c);
+                if (self && o.activeInHierarchy_ && c.enabled_) Enable(c);
+            }
+        } else {
+            for (std::size_t i = 0; i < o.components_.size(); ++i) Disable(*o.components_[i], true);
+        }
+        if (!self) return;
+    }
+    // Children follow; copy the list since callbacks may re-parent.
+    std::vector<Ref<Transform>> children(o.transform_->children_.begin(), o.transform_->children_.end());
+    for (auto& c : children)
+        if (c && c->parent_ == o.transform_) PropagateActive(c->gameObject(), o.activeInHierarchy_);
+}
+
+void World::Wake(Component& c) {
+    if (c.awoken_) return;
+    c.awoken_ = true;
+    if (!c.registered_) {
+        c.registered_ = true;
+        updateList_.push_back(&c);
+    }
+    c.Awake();
+}
+
+void World::Enable(Component& c) {
+    if (c.live_ || c.destroying_) return;
+    c.live_ = true;
+    if (!c.started_) pendingStart_.emplace_back(&c);
+    c.OnEnable();
+}
+
+void World::Disable(Component& c, bool stopRoutines) {
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (stopRoutines) StopAllRoutines(&c);
+}
+
+void World::OnComponentAdded(GameObject& owner, Component& c) {
+    if (!owner.activeInHierarchy_) return;
+    Ref<Component> self(&c);
+    Wake(c);
+    if (self && owner.activeInHierarchy_ && c.enabled_) Enable(c);
+}
+
+void World::OnComponentEnabledChanged(Component& c) {
+    if (!c.owner_ || !c.owner_->activeInHierarchy_ || !c.awoken_) return;
+    if (c.enabled_)
+        Enable(c);
+    else
+        Disable(c, false);
+}
+
+GameObject* World::CloneHierarchy(const GameObject& original, Transform* parent, CloneMap& map) {
+    GameObject* copy = CreateSuspended(original.name_, parent);
+    copy->tag_ = original.tag_;
+    copy->activeSelf_ = original.activeSelf_;
+    map.Add(&original, copy);
+    // The transform (or a subclass such as a rect transform) is the first component.
+    for (std::size_t i = 0; i < original.components_.size(); ++i) {
+        const Component& c = *original.components_[i];
+        if (c.destroying_) continue;
+        std::unique_ptr<Component> dup = ComponentRegistry::Clone(c);
+        if (!dup) {
+            Debug::LogError("World:Instantiate component " + c.TypeName() + " of " + original.transform_->Path() +
+                            " cannot be copied");
+            continue;
+        }
+        if (i == 0) {
+            auto* t = dynamic_cast<Transform*>(dup.get());
+            if (!t) continue;
+            // Swap the fresh default transform for the copy, keeping the hierarchy links.
+            t->parent_ = copy->transform_->parent_;
+            if (t->parent_) {
+                auto& sib = t->parent_->children_;
+                std::replace(sib.begin(), sib.end(), copy->transform_, t);
+            } else {
+                std::replace(roots_.begin(), roots_.end(), copy->transform_, t);
+            }
+            t->owner_ = copy;
+            copy->transform_ = t;
+            copy->components_[0] = std::move(dup);
+            map.Add(&c, t);
+        } else {
+            dup->owner_ = copy;
+            map.Add(&c, dup.get());
+            copy->components_.push_back(std::move(dup));
+        }
+    }
+    for (Transform* child : original.transform_->children_) CloneHierarchy(child->gameObject(), copy->transform_, map);
+    return copy;
+}
+
+GameObject* World::Clone(const GameObject& original) {
+    CloneMap map;
+    GameObject* copy = CloneHierarchy(original, nullptr, map);
+    // Handles that pointed into the original hierarchy now point at the copies.
+    std::vector<GameObject*> stack{copy};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) c->RemapReferences(map);
+        for (Transform* t : o->transform_->children_) stack.push_back(&t->gameObject());
+    }
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    GameObject* copy = Clone(original);
+    if (parent) copy->transform_->SetParent(parent, worldPositionStays && !original.prototype_);
+    Activate(copy);
+    return copy;
+}
+
+GameObject* World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+    GameObject* copy = Clone(original);
+    if (parent) copy->transform_->SetParent(parent, false);
+    copy->transform_->setPosition(position);
+    copy->transform_->setRotation(rotation);
+    Activate(copy);
+    return copy;
+}
+
+void World::Destroy(Object* object) {
+    if (!object || !object->alive()) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (go->destroying_) return;
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            o->destroying_ = true;
+            for (Transform* t : o->transform_->children_) stack.push_back(&t->gameObject());
+        }
+        pendingDestroy_.emplace_back(object);
+        return;
+    }
+    if (auto* c = dynamic_cast<Component*>(object)) {
+        if (c->destroying_) return;
+        if (c->owner_ && c == c->owner_->transform_) {
+            Debug::LogWarning("World:Destroy a transform cannot be destroyed alone: " + c->owner_->name());
+            return;
+        }
+        c->destroying_ = true;
+        pendingDestroy_.emplace_back(object);
+    }
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds <= 0.f) {
+        Destroy(object);
+        return;
+    }
+    delayedDestroy_.push_back({Ref<GameObject>(object), gameTime_ + delaySeconds});
+}
+
+void World::DestroyNow(GameObject& root) {
+    // Collect the subtree first: callbacks must not change what is being torn down.
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        all.push_back(o);
+        for (Transform* t : o->transform_->children_) stack.push_back(&t->gameObject());
+    }
+    for (GameObject* o : all) {
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) Disable(*c, true);
+    }
+    for (GameObject* o : all)
+        for (auto& c : o->components_)
+            if (c->awoken_) c->OnDestroy();
+    for (GameObject* o : all) {
+        for (auto& c : o->components_) c->MarkDead();
+        o->MarkDead();
+    }
+    // Detach the root from its parent so the hierarchy never points at freed memory.
+    Transform* t = root.transform_;
+    if (t->parent_) {
+        auto& sib = t->parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        t->parent_ = nullptr;
+    } else {
+        RemoveRoot(t);
+    }
+    updateListDirty_ = true;
+}
+
+void World::ProcessDestroys() {
+    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+        if (!it->object) {
+            it = delayedDestroy_.erase(it);
+        } else if (gameTime_ + kTimeSlack >= it->at) {
+            Destroy(it->object.get());
+            it = delayedDestroy_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (pendingDestroy_.empty()) return;
+    // OnDestroy may destroy more; those go in this pass too.
+    for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+        Object* obj = pendingDestroy_[i].get();
+        if (!obj) continue;
+        if (auto* go = dynamic_cast<GameObject*>(obj)) {
+            DestroyNow(*go);
+        } else if (auto* c = dynamic_cast<Component*>(obj)) {
+            Disable(*c, true);
+            if (c->awoken_) c->OnDestroy();
+            c->MarkDead();
+            updateListDirty_ = true;
+        }
+    }
+    pendingDestroy_.clear();
+    if (updateListDirty_) {
+        updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return !c->alive(); }),
+                          updateList_.end());
+        // Free the memory: components removed from live objects, then dead objects.
+        for (auto& o : objects_) {
+            if (!o->alive()) continue;
+            auto& cs = o->components_;
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::unique_ptr<Component>& c) { return !c->alive(); }),
+                     cs.end());
+        }
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [](const std::unique_ptr<GameObject>& o) { return !o->alive(); }),
+                       objects_.end());
+        updateListDirty_ = false;
+    }
+}
+
+void World::FixedSteps() {
+    if (Time::timeScale <= 0.f) return;
+    fixedAccumulator_ += Time::deltaTime;
+    const double step = Time::fixedDeltaTime;
+    int guard = 0;
+    float frameDelta = Time::deltaTime;
+    while (fixedAccumulator_ + kTimeSlack >= step && guard++ < 16) {
+        fixedAccumulator_ -= step;
+        Time::inFixedTimeStep = true;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::fixedTime += Time::fixedDeltaTime;
+        for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
+            Component* c = updateList_[i];
+            if (c->live_ && c->started_) c->FixedUpdate();
+        }
+        for (auto& s : services_) s->AfterFixedStep(*this);
+        Time::inFixedTimeStep = false;
+        Time::deltaTime = frameDelta;
+    }
+    if (fixedAccumulator_ > step) fixedAccumulator_ = 0.0;
+}
+
+void World::RunStarts() {
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+void World::Step(float unscaledDeltaTime) {
+    MakeCurrent();
+    double dt = std::clamp(static_cast<double>(unscaledDeltaTime), 0.0, kMaxFrame);
+    double scaled = dt * Time::timeScale;
+    realTime_ += dt;
+    gameTime_ += scaled;
+    ++Time::frameCount;
+    Time::unscaledDeltaTime = static_cast<float>(dt);
+    Time::deltaTime = static_cast<float>(scaled);
+    Time::time = static_cast<float>(gameTime_);
+    Time::unscaledTime = static_cast<float>(realTime_);
+
+    for (auto& s : services_) s->BeginFrame(*this);
+    FixedSteps();
+    RunStarts();
+    for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c->live_ && c->started_) c->Update();
+    }
+    RunRoutines();
+    for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c->live_ && c->started_) c->LateUpdate();
+    }
+    ProcessDestroys();
+    for (auto& s : services_) s->Render(*this);
+    RunEndOfFrame();
+    for (auto& s : services_) s->EndFrame(*this);
+    CompactRoutines();
+}
+
+void World::ApplicationQuit() {
+    for (std::size_t i = 0; i < updateList_.size(); ++i) {
+        Component* c = updateList_[i];
+        if (c->alive() && c->awoken_) c->OnApplicationQuit();
+    }
+}
+
+GameObject* World::Find(std::string_view name) const {
+    // Hierarchy order: roots in order, depth first.
+    std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject& o = t->gameObject();
+        if (!o.activeInHierarchy_) continue;
+        if (o.name_ == name && o.alive()) return &o;
+        for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag) out.push_back(o.get());
+    return out;
+}
+
+// ---- Routines ----
+
+RoutineHandle World::StartRoutine(Component* owner, Routine routine, std::string name) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    if (!owner || !owner->alive() || owner->destroying_ || !owner->owner_ || !owner->owner_->activeInHierarchy_) {
+        // A routine cannot start on an inactive object.
+        Debug::LogWarning("World:StartRoutine " + (name.empty() ? std::string("routine") : name) +
+                          " not started: its component is not active");
+        handle.destroy();
+        return {};
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextRoutineId_++;
+    entry->handle = handle;
+    entry->owner = owner;
+    entry->name = std::move(name);
+    handle.promise().entry = entry.get();
+    RoutineEntry* raw = entry.get();
+    entries_.push_back(std::move(entry));
+    byId_[raw->id] = raw;
+    owner->routines_.push_back(raw->id);
+    RoutineHandle result(raw->id);
+    ResumeRoutine(*raw);
+    return result;
+}
+
+void World::ResumeRoutine(RoutineEntry& e) {
+    if (e.done || !e.handle) return;
+    e.wait = WaitKind::None;
+    e.predicate = nullptr;
+    e.running = true;
+    e.handle.resume();
+    e.running = false;
+    if (e.handle.done() || e.stopped) FinishRoutine(e);
+}
+
+void World::FinishRoutine(RoutineEntry& e) {
+    if (e.done) return;
+    e.done = true;
+    if (e.handle) {
+        if (auto failure = e.handle.promise().failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& ex) {
+                Debug::LogError("Routine failed: " + Describe(e) + ": " + ex.what());
+            } catch (...) {
+                Debug::LogError("Routine failed: " + Describe(e));
+            }
+        }
+        e.handle.destroy();
+        e.handle = {};
+    }
+    e.predicate = nullptr;
+    byId_.erase(e.id);
+    if (e.owner && e.owner->alive()) {
+        auto& r = e.owner->routines_;
+        r.erase(std::remove(r.begin(), r.end(), e.id), r.end());
+    }
+    // Routines that waited for this one go on at once.
+    auto range = waiters_.equal_range(e.id);
+    std::vector<std::uint64_t> waiting;
+    for (auto it = range.first; it != range.second; ++it) waiting.push_back(it->second);
+    waiters_.erase(e.id);
+    for (std::uint64_t w : waiting) {
+        auto it = byId_.find(w);
+        if (it != byId_.end() && it->second->wait == WaitKind::Routine && it->second->awaited == e.id && !it->second->running)
+            ResumeRoutine(*it->second);
+    }
+}
+
+void World::StopRoutine(std::uint64_t id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    RoutineEntry& e = *it->second;
+    if (e.running) {
+        // It finishes its current step and ends at its next wait.
+        e.stopped = true;
+        return;
+    }
+    FinishRoutine(e);
+}
+
+void World::StopAllRoutines(Component* owner) {
+    if (!owner) return;
+    std::vector<std::uint64_t> ids = owner->routines_;
+    for (std::uint64_t id : ids) StopRoutine(id);
+}
+
+bool World::IsRoutineRunning(std::uint64_t id) const {
+    auto it = byId_.find(id);
+    return it != byId_.end() && !it->second->stopped;
+}
+
+void World::AddRoutineWaiter(std::uint64_t awaited, std::uint64_t waiter) { waiters_.emplace(awaited, waiter); }
+
+void World::RunRoutines() {
+    const int frame = Time::frameCount;
+    for (std::size_t i = 0, n = entries_.size(); i < n; ++i) {
+        RoutineEntry& e = *entries_[i];
+        if (e.done || e.running || e.armedFrame >= frame) continue;
+        bool go = false;
+        switch (e.wait) {
+            case WaitKind::Frame: go = true; break;
+            case WaitKind::Seconds: go = gameTime_ + kTimeSlack >= e.until; break;
+            case WaitKind::RealSeconds: go = realTime_ + kTimeSlack >= e.until; break;
+            case WaitKind::Until:
+                try {
+                    go = !e.predicate || e.predicate();
+                } catch (const std::exception& ex) {
+                    Debug::LogError("Routine failed: " + Describe(e) + ": " + ex.what());
+                    FinishRoutine(e);
+                    continue;
+                }
+                break;
+            default: break;
+        }
+        if (go) ResumeRoutine(e);
+    }
+}
+
+void World::RunEndOfFrame() {
+    std::vector<std::uint64_t> due;
+    for (auto& e : entries_)
+        if (!e->done && e->wait == WaitKind::EndOfFrame) due.push_back(e->id);
+    for (std::uint64_t id : due) {
+        auto it = byId_.find(id);
+        if (it != byId_.end() && it->second->wait == WaitKind::EndOfFrame && !it->second->running) ResumeRoutine(*it->second);
+    }
+}
+
+void World::CompactRoutines() {
+    if (entries_.size() == byId_.size()) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const std::unique_ptr<RoutineEntry>& e) { return e->done; }),
+                   entries_.end());
+}
+
+// ---- Free functions ----
+
+void Destroy(Object* object) {
+    if (World* w = World::CurrentOrNull()) w->Destroy(object);
+}
+void Destroy(GameObject* object, float delaySeconds) {
+    if (World* w = World::CurrentOrNull()) w->Destroy(object, delaySeconds);
+}
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    return original.world().Instantiate(original, parent, worldPositionStays);
+}
+GameObject* Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation, Transform* parent) {
+    return original.world().Instantiate(original, position, rotation, parent);
+}
+
+}  // namespace engine

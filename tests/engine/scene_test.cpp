@@ -1,0 +1,119 @@
+// Scene and template files: fields, object references, templates and bad input.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Assets.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DataError.h"
+#include "engine/FieldReader.h"
+#include "engine/SceneLoader.h"
+#include "engine/Templates.h"
+#include "harness/Harness.h"
+
+using namespace engine;
+
+namespace {
+class Fields : public Component {
+public:
+    int count = 0;
+    float speed = 0.f;
+    bool flag = false;
+    std::string text;
+    Vector3 offset;
+    std::vector<int> list;
+    Ref<Transform> target;
+    void ReadFields(const FieldReader& f) override {
+        f.Read("count", count);
+        f.Read("speed", speed);
+        f.Read("flag", flag);
+        f.Read("text", text);
+        f.Read("offset", offset);
+        f.Read("list", list);
+        f.ReadRef("target", target);
+    }
+    void RemapReferences(const CloneMap& map) override { map.Remap(target); }
+};
+VEXMOOR_REGISTER_COMPONENT(Fields, "TestFields");
+
+class SceneTest : public vexmoor::test::Harness {
+protected:
+    std::string ErrorOf(const std::string& json) {
+        try {
+            LoadScene(json, "bad.json");
+        } catch (const DataError& e) {
+            return e.what();
+        }
+        return "";
+    }
+};
+}  // namespace
+
+TEST_F(SceneTest, FieldsAndObjectReferencesAreRead) {
+    LoadScene(R"({"objects": [{"name": "Root", "tag": "Respawn", "position": [1, 2, 3], "scale": 2,
+        "components": [{"type": "TestFields", "count": 4, "speed": 1.5, "flag": true, "text": "hi",
+                        "offset": [1, 2], "list": [3, 4], "target": "Space/Cell"}],
+        "children": [{"name": "Space", "active": false, "children": [{"name": "Cell"}]}]}]})");
+    GameObject* root = world().Find("Root");
+    ASSERT_NE(root, nullptr);
+    auto* f = root->GetComponent<Fields>();
+    EXPECT_EQ(f->count, 4);
+    EXPECT_FLOAT_EQ(f->speed, 1.5f);
+    EXPECT_TRUE(f->flag);
+    EXPECT_EQ(f->text, "hi");
+    EXPECT_FLOAT_EQ(f->offset.y, 2.f);
+    EXPECT_EQ(f->list, (std::vector<int>{3, 4}));
+    ASSERT_TRUE(f->target);
+    EXPECT_EQ(f->target->gameObject().name(), "Cell");
+    EXPECT_TRUE(root->CompareTag("Respawn"));
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 2.f);
+    EXPECT_FALSE(root->transform().Find("Space")->gameObject().activeSelf());
+}
+
+TEST_F(SceneTest, BadInputNamesFileObjectPathAndField) {
+    struct Case {
+        const char* json;
+        std::vector<std::string> mentions;
+    };
+    const Case cases[] = {
+        {R"({"objects": [ {"name": "A", } ]})", {"bad.json", "syntax error"}},
+        {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "NoSuchThing"}]}]}]})",
+         {"bad.json", "A/B", "NoSuchThing"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "count": "four"}]}]})",
+         {"bad.json", "A", "count", "whole number"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "count": 1.5}]}]})", {"count"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "offset": [1, "x", 3]}]}]})", {"offset"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "target": "Nope"}]}]})",
+         {"target", "Nope"}},
+        {R"({"objects": [{"name": "A", "position": "here"}]})", {"A", "position"}},
+        {R"({"things": []})", {"objects"}},
+        {R"([1, 2])", {"objects"}},
+    };
+    for (const Case& c : cases) {
+        std::string msg = ErrorOf(c.json);
+        ASSERT_FALSE(msg.empty()) << c.json;
+        for (const auto& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << msg << " lacks " << m;
+    }
+}
+
+TEST_F(SceneTest, TemplatesAreCachedPrototypesAndInstancesRemapInternalReferences) {
+    std::string dir = ::testing::TempDir() + "vexmoor_templates";
+    std::filesystem::create_directories(dir + "/Resources");
+    std::ofstream(dir + "/Resources/Thing.json") << R"({"name": "Thing", "components": [
+        {"type": "TestFields", "target": "Body"}], "children": [{"name": "Body"}]})";
+    std::ofstream(dir + "/Resources/Broken.json") << R"({"name": "Broken", "components": [{"type": 3}]})";
+    Assets::SetRoot(dir);
+    auto& templates = Templates::Of(world());
+    GameObject* a = templates.Instantiate("Resources/Thing.json");
+    GameObject* b = templates.Instantiate("Resources\\Thing.json");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->GetComponent<Fields>()->target.get(), a->transform().Find("Body"));
+    EXPECT_EQ(b->GetComponent<Fields>()->target.get(), b->transform().Find("Body"));
+    // The prototype itself is not part of the scene.
+    EXPECT_EQ(world().FindObjectsOfType<Fields>().size(), 2u);
+    EXPECT_EQ(templates.Instantiate("Resources/Broken.json"), nullptr);
+    EXPECT_TRUE(Logged("Broken.json"));
+    EXPECT_EQ(templates.Instantiate("Resources/Missing.json"), nullptr);
+    EXPECT_TRUE(Logged("Missing.json"));
+}

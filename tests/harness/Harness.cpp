@@ -1,0 +1,55 @@
+#include "harness/Harness.h"
+
+#include <cmath>
+
+#include "engine/Assets.h"
+#include "engine/SceneLoader.h"
+
+namespace vexmoor::test {
+
+Harness::Harness() {
+    engine::Time::Reset();
+    engine::Random::ClearScript();
+    engine::Random::ClearTrace();
+    engine::Random::SetTrace(false);
+    engine::Random::InitState(12345);
+    engine::Debug::ClearEntries();
+    engine::Debug::SetEcho(std::getenv("VEXMOOR_TEST_LOG") != nullptr);
+    if (const char* data = std::getenv("VEXMOOR_DATA")) engine::Assets::SetRoot(data);
+#ifdef VEXMOOR_SOURCE_ASSETS
+    else engine::Assets::SetRoot(VEXMOOR_SOURCE_ASSETS);
+#endif
+    world_ = std::make_unique<engine::World>();
+    world_->MakeCurrent();
+}
+
+Harness::~Harness() {
+    world_.reset();
+    engine::Random::ClearScript();
+    engine::Time::Reset();
+}
+
+void Harness::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) world_->Step(dt);
+}
+
+void Harness::StepSeconds(float seconds, float dt) {
+    Step(static_cast<int>(std::lround(seconds / dt)), dt);
+}
+
+engine::GameObject* Harness::Create(const std::string& name, engine::Transform* parent) {
+    return world_->CreateObject(name, parent);
+}
+
+std::vector<engine::GameObject*> Harness::LoadScene(const std::string& json, const std::string& file) {
+    return engine::SceneLoader::LoadSceneJson(*world_, engine::Assets::ParseJson(json, file), file);
+}
+
+std::vector<std::string> Harness::Errors() const {
+    std::vector<std::string> out;
+    for (auto& e : engine::Debug::Entries())
+        if (e.level == engine::LogLevel::Error) out.push_back(e.message);
+    return out;
+}
+
+}  // namespace vexmoor::test
