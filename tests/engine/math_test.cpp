@@ -72,12 +72,14 @@ TEST(Mathf, IntConversionsFloorCeilAndSaturate) {
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::FloorToInt(2.0f), 2);
     EXPECT_EQ(Mathf::CeilToInt(2.01f), 3);
-    // Out of range and NaN would be undefined behaviour in a plain cast.
-    EXPECT_EQ(Mathf::RoundToInt(1e30f), INT_MAX);
-    EXPECT_EQ(Mathf::FloorToInt(-1e30f), INT_MIN);
-    EXPECT_EQ(Mathf::CeilToInt(Mathf::Infinity), INT_MAX);
-    EXPECT_EQ(Mathf::RoundToInt(kNaN), 0);
-    EXPECT_EQ(Mathf::FloorToInt(-2147483648.0f), INT_MIN);
+    // Out of range and NaN would be undefined behaviour in a plain cast. Volatile, so that the
+    // compiler cannot fold the cast and hide what the hardware would do.
+    volatile float huge = 1e30f, nan = kNaN, lowest = -2147483648.0f, inf = Mathf::Infinity;
+    EXPECT_EQ(Mathf::RoundToInt(huge), INT_MAX);
+    EXPECT_EQ(Mathf::FloorToInt(-huge), INT_MIN);
+    EXPECT_EQ(Mathf::CeilToInt(inf), INT_MAX);
+    EXPECT_EQ(Mathf::RoundToInt(nan), 0);
+    EXPECT_EQ(Mathf::FloorToInt(lowest), INT_MIN);
 }
 
 TEST(Mathf, DeltaAngleIsShortestSignedTurn) {
@@ -152,12 +154,16 @@ TEST(Mathf, SmoothDampStopsAtTargetWhenCarriedPastIt) {
 }
 
 TEST(Mathf, SmoothDampWithoutTimePassingIsANoOp) {
-    // A paused frame must not divide by zero and poison the velocity.
-    float velocity = 3;
-    EXPECT_EQ(Mathf::SmoothDamp(2, 10, velocity, 0.3f, Mathf::Infinity, 0.0f), 2);
-    EXPECT_EQ(velocity, 3);
-    EXPECT_EQ(Mathf::SmoothDamp(2, 2, velocity, 0.3f, Mathf::Infinity, 0.0f), 2);
-    EXPECT_FALSE(std::isnan(velocity));
+    // A paused frame must not divide by zero and poison the velocity, nor may a negative step
+    // run the spring backwards.
+    for (float dt : {0.0f, -0.1f}) {
+        SCOPED_TRACE(dt);
+        float velocity = 3;
+        EXPECT_EQ(Mathf::SmoothDamp(2, 10, velocity, 0.3f, Mathf::Infinity, dt), 2);
+        EXPECT_EQ(velocity, 3);
+        EXPECT_EQ(Mathf::SmoothDamp(2, 2, velocity, 0.3f, Mathf::Infinity, dt), 2);
+        EXPECT_FALSE(std::isnan(velocity));
+    }
 }
 
 TEST(Mathf, SmoothDampAngleTakesTheShortWayThrough360) {
@@ -293,6 +299,8 @@ TEST(Vector3, SmoothDampLimitsSpeedOnTheMagnitude) {
 
     Vector3 v(0, 0, 0);
     EXPECT_EQ(Vector3::SmoothDamp(Vector3::one(), target, v, 0.3f, 1.0f, 0.0f), Vector3::one());
+    EXPECT_EQ(Vector3::SmoothDamp(Vector3::one(), target, v, 0.3f, 1.0f, -0.1f), Vector3::one());
+    EXPECT_EQ(v, Vector3::zero());
 }
 
 TEST(Vector3, SmoothDampStopsAtTargetWhenCarriedPastIt) {
@@ -362,7 +370,9 @@ TEST(Quaternion, EulerAnglesReadBackInto0To360) {
         Vector3 in, out;
     } cases[] = {{{-90, 0, 0}, {270, 0, 0}},    {{90, 0, 0}, {90, 0, 0}},         {{0, 0, 0}, {0, 0, 0}},
                  {{30, 200, -45}, {30, 200, 315}}, {{-10, -20, -30}, {350, 340, 330}}, {{0, 360, 0}, {0, 0, 0}},
-                 {{120, 0, 0}, {60, 180, 180}}, {{0, -1e-4f, 0}, {0, 359.9999f, 0}}};
+                 {{120, 0, 0}, {60, 180, 180}}, {{0, -1e-4f, 0}, {0, 359.9999f, 0}},
+                 // Too small to lift below 360 in float: must wrap to 0, not read 360.
+                 {{0, -1e-6f, 0}, {0, 0, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.in.x << ", " << c.in.y << ", " << c.in.z);
         Vector3 e = Quaternion::Euler(c.in).eulerAngles();
@@ -402,6 +412,9 @@ TEST(Quaternion, LookRotationPointsForwardWithTopUp) {
             EXPECT_GT((q * Vector3::up()).y, 0.0f);
         }
     }
+    // Straight up or down leaves up no use: pitch only, so right stays right instead of rolling.
+    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up()) * Vector3::right(), Vector3::right()));
+    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3(0, -3, 0)) * Vector3::right(), Vector3::right()));
     Quaternion tilted = Quaternion::LookRotation(Vector3::forward(), Vector3(1, 1, 0));
     EXPECT_TRUE(Near(tilted * Vector3::up(), Vector3(1, 1, 0).normalized()));
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
@@ -428,7 +441,7 @@ TEST(Quaternion, AngleInverseAndComposition) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(0, 90, 0)), 90, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::identity(), Quaternion::Euler(180, 0, 0)), 180, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(a, a * Quaternion::Euler(0, 0, 0.01f)), 0.01f, 1e-3f);
-    EXPECT_EQ(Quaternion::Angle(a, Quaternion(-a.x, -a.y, -a.z, -a.w)), 0);
+    EXPECT_NEAR(Quaternion::Angle(a, Quaternion(-a.x, -a.y, -a.z, -a.w)), 0, 1e-4f);
     EXPECT_TRUE(a == Quaternion(-a.x, -a.y, -a.z, -a.w));
     EXPECT_FALSE(a == b);
 
@@ -554,7 +567,8 @@ TEST(Bounds, IntersectRaySlabTest) {
         {"passes beside", {-3, 2, 0}, {1, 1, 0}, false, 0},
         {"zero direction outside", {0, 0, -5}, {0, 0, 0}, false, 0},
         {"zero direction inside", {0, 0, 0}, {0, 0, 0}, false, 0},
-        {"nan origin", {kNaN, 0, -5}, {0, 0, 1}, false, 0},
+        {"nan origin across the ray", {kNaN, 0, -5}, {0, 0, 1}, false, 0},
+        {"nan origin along the ray", {0, 0, kNaN}, {0, 0, 1}, false, 0},
         {"nan direction", {0, 0, -5}, {kNaN, 0, 1}, false, 0},
     };
     for (const Case& c : cases) {

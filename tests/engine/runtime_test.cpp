@@ -311,3 +311,19 @@ TEST_F(RuntimeTest, TemplateCloneIsADistinctActiveCopyWithCopiedFields) {
     EXPECT_FLOAT_EQ(kid->localPosition().z, 3.f);
     EXPECT_EQ(Count("orig:Awake"), 1);  // the copy woke; the original had already
 }
+
+TEST_F(RuntimeTest, ApplicationQuitReachesEveryAwakeComponent) {
+    struct Quitter : Component {
+        int* n;
+        void OnApplicationQuit() override { ++*n; }
+    };
+    int n = 0;
+    Create("a")->AddComponent<Quitter>()->n = &n;
+    GameObject* off = Create("b");
+    off->AddComponent<Quitter>()->n = &n;
+    off->SetActive(false);
+    GameObject* never = world().CreateSuspended("never");
+    never->AddComponent<Quitter>()->n = &n;  // never woke: gets nothing
+    world().ApplicationQuit();
+    EXPECT_EQ(n, 2);
+}
