@@ -10,6 +10,8 @@
 #include "engine/DataError.h"
 #include "engine/Debug.h"
 #include "engine/Display.h"
+#include "engine/InputService.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -146,6 +148,7 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
         world.MakeCurrent();
         Display& display = world.Service<Display>();
         display.SetHeadlessSize(options.width, options.height);
+        world.Service<InputService>();
         if (!options.headless && !display.Open("Vexmoor", options.width, options.height, options.fullscreen)) {
             Debug::LogError("Application:Run no window could be opened; use --headless to run without one");
             SDL_Quit();
@@ -188,6 +191,8 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
             Debug::LogWarning("Application:Run --screenshot needs a window; none saved in a headless run");
         world.ApplicationQuit();
         if (shutdown) shutdown(world, options);
+        // Preferences set but not saved explicitly are written at quit.
+        PlayerPrefs::Save();
     }
     SDL_Quit();
     return code;

@@ -49,6 +49,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
                 if (r == old) r = t;
         }
         transform_ = t;
+        Transform::NoteChange();
         old->MarkDead();
         world_->updateListDirty_ = true;
         components_[0] = std::move(component);

@@ -39,6 +39,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
+    // How far the pointer moved since the last frame, in pixels (y up).
+    static Vector2 mousePositionDelta();
     static Vector2 mouseScrollDelta();
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch for an index out of range
@@ -49,9 +51,13 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectMousePosition(const Vector2& pixels);
     static void InjectScroll(const Vector2& delta);
+    // The touches of the next frame as given. A frame without injected touches keeps the
+    // fingers that are still down, as Stationary, and drops those that ended.
     static void InjectTouches(const std::vector<Touch>& touches);
     static void ResetAll();
     // Moves the pending state into the snapshot (called once a frame by the input service).
+    // In a world without the service the first read of a new frame does it, so injected input
+    // still shows up one frame later.
     static void BeginFrame();
 };
 

@@ -11,16 +11,31 @@ namespace engine {
 class Sprite;
 class RenderQueue;
 
-// One textured quad to draw in world space.
+// A corner of a drawn triangle, in world space. uv is in [0, 1] across the sprite's rectangle.
+struct DrawVertex {
+    Vector3 position;
+    Color color = Color::white();
+    Vector2 uv;
+};
+
+// One textured quad to draw in world space, or a list of triangles (lines, trails).
 struct DrawItem {
     const Sprite* sprite = nullptr;  // null draws a filled quad in the colour
-    Vector3 position;                // world position of the sprite's pivot
+    Vector3 position;                // world position of the sprite's pivot (its z sorts the item)
     Vector2 scale = Vector2(1.f, 1.f);
     float rotationZ = 0.f;           // degrees
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
     int sortingOrder = 0;
+    // Triangles in world space, three vertices each, tinted by their vertex colours (and the
+    // sprite's pixels when there is one); when set, the quad fields above are not used. The
+    // renderer that adds them keeps them alive until its next CollectDraws.
+    const DrawVertex* vertices = nullptr;
+    int vertexCount = 0;
+    // The renderer's layer; cameras draw the layers in their culling mask. The render service
+    // fills it in.
+    int layer = 0;
 };
 
 // Base of every world-space drawable. The render service asks each active renderer for its draw
@@ -29,13 +44,19 @@ struct DrawItem {
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
+    int layer = 0;  // 0 to 31, matched against the cameras' culling masks
     virtual void CollectDraws(RenderQueue& queue) = 0;
+    // Makes sure the world's render service exists; subclasses that override it call it.
+    void Awake() override;
+    // Reads "sortingOrder" and "layer".
+    void ReadFields(const FieldReader& fields) override;
 };
 
 class RenderQueue {
 public:
     void Add(const DrawItem& item) { items_.push_back(item); }
     std::vector<DrawItem>& items() { return items_; }
+    const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }
 
 private:

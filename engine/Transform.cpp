@@ -9,12 +9,12 @@ namespace engine {
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Transform::setPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * q : q;
+    setLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -43,6 +43,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     World& w = gameObject().world();
+    ++changes_;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

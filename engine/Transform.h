@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +21,22 @@ public:
           localScale_(other.localScale_) {}
 
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void setLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        ++changes_;
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changes_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e.x, e.y, e.z); }
+    void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::Euler(e.x, e.y, e.z)); }
 
     Vector3 position() const;
     void setPosition(const Vector3& p);
@@ -43,7 +54,7 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     void Translate(const Vector3& delta) { setPosition(position() + delta); }
-    void Rotate(const Vector3& euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler.x, euler.y, euler.z); }
+    void Rotate(const Vector3& euler) { setLocalRotation(localRotation_ * Quaternion::Euler(euler.x, euler.y, euler.z)); }
 
     Transform* parent() const { return parent_; }
     // Re-parents; with worldPositionStays the world pose is kept, else the local pose.
@@ -65,6 +76,11 @@ public:
     // Slash-separated names from the root, for messages.
     std::string Path() const;
 
+    // Counts every write of any transform's local pose or parent, so that services caching world
+    // poses (physics) can skip their checks while nothing moved.
+    static std::uint64_t changeCount() { return changes_; }
+    static void NoteChange() { ++changes_; }
+
 private:
     friend class World;
     friend class GameObject;
@@ -73,6 +89,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t changes_ = 0;
 };
 
 }  // namespace engine

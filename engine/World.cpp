@@ -208,6 +208,7 @@ GameObject* World::CloneHierarchy(const GameObject& original, Transform* parent,
             }
             t->owner_ = copy;
             copy->transform_ = t;
+            Transform::NoteChange();
             copy->components_[0] = std::move(dup);
             map.Add(&c, t);
         } else {
@@ -376,7 +377,7 @@ void World::FixedSteps() {
             Component* c = updateList_[i];
             if (c->live_ && c->started_) c->FixedUpdate();
         }
-        for (auto& s : services_) s->AfterFixedStep(*this);
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterFixedStep(*this);
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
     }
@@ -405,7 +406,7 @@ void World::Step(float unscaledDeltaTime) {
     Time::time = static_cast<float>(gameTime_);
     Time::unscaledTime = static_cast<float>(realTime_);
 
-    for (auto& s : services_) s->BeginFrame(*this);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
     FixedSteps();
     RunStarts();
     for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
@@ -418,9 +419,9 @@ void World::Step(float unscaledDeltaTime) {
         if (c->live_ && c->started_) c->LateUpdate();
     }
     ProcessDestroys();
-    for (auto& s : services_) s->Render(*this);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
     RunEndOfFrame();
-    for (auto& s : services_) s->EndFrame(*this);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->EndFrame(*this);
     CompactRoutines();
 }
 

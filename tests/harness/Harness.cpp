@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Assets.h"
+#include "engine/InputService.h"
 #include "engine/SceneLoader.h"
 
 namespace vexmoor::test {
@@ -21,6 +22,8 @@ Harness::Harness() {
 #endif
     world_ = std::make_unique<engine::World>();
     world_->MakeCurrent();
+    // Input is global: a fresh service clears whatever an earlier test left held.
+    world_->Service<engine::InputService>();
 }
 
 Harness::~Harness() {
@@ -35,6 +38,21 @@ void Harness::Step(int frames, float dt) {
 
 void Harness::StepSeconds(float seconds, float dt) {
     Step(static_cast<int>(std::lround(seconds / dt)), dt);
+}
+
+void Harness::PressKey(engine::KeyCode key, int holdFrames) {
+    engine::Input::InjectKey(key, true);
+    Step(holdFrames);
+    engine::Input::InjectKey(key, false);
+    Step();
+}
+
+void Harness::ClickAt(const engine::Vector2& pixels, int holdFrames) {
+    engine::Input::InjectMousePosition(pixels);
+    engine::Input::InjectMouseButton(0, true);
+    Step(holdFrames);
+    engine::Input::InjectMouseButton(0, false);
+    Step();
 }
 
 engine::GameObject* Harness::Create(const std::string& name, engine::Transform* parent) {

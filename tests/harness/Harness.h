@@ -8,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -44,6 +45,11 @@ protected:
     }
     // Loads a scene given as JSON text (as the scene file would hold it).
     std::vector<engine::GameObject*> LoadScene(const std::string& json, const std::string& file = "test-scene.json");
+
+    // Scripted input: applied to the next stepped frame (engine::Input::Inject* for anything else).
+    void PressKey(engine::KeyCode key, int holdFrames = 1);
+    // Moves the pointer to the pixel (origin bottom-left) and clicks the primary button.
+    void ClickAt(const engine::Vector2& pixels, int holdFrames = 1);
 
     void ScriptRandom(const std::vector<float>& values) { engine::Random::Script(values); }
     bool Logged(const std::string& text) const { return engine::Debug::Contains(text); }

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// A half-line: an origin and a unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction = Vector3::forward();
+
+    Ray() = default;
+    // The direction is normalised; a zero direction stays zero.
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.normalized()) {}
+
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/TilemapRenderer.h"
+
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Sprite.h"
+#include "engine/Tilemap.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+VEXMOOR_REGISTER_COMPONENT(TilemapRenderer, "TilemapRenderer");
+
+void TilemapRenderer::CollectDraws(RenderQueue& queue) {
+    const Tilemap* map = GetComponent<Tilemap>();
+    if (!map || map->color.a <= 0.f) return;
+    const Transform& t = transform();
+    Vector3 lossy = t.lossyScale();
+    Vector3 cell = map->cellSize();
+    Vector2 cellWorld(std::fabs(cell.x * lossy.x), std::fabs(cell.y * lossy.y));
+    float rotationZ = t.eulerAngles().z;
+    // The cell-to-world mapping is affine: find the centre of cell 0 and one step along each
+    // axis once, instead of walking the hierarchy for every tile.
+    Vector3 anchor = Vector3::Scale(map->tileAnchor, cell);
+    Vector3 origin = t.TransformPoint(anchor);
+    Vector3 stepX = t.TransformPoint(anchor + Vector3(cell.x, 0.f, 0.f)) - origin;
+    Vector3 stepY = t.TransformPoint(anchor + Vector3(0.f, cell.y, 0.f)) - origin;
+    Vector3 stepZ = t.TransformPoint(anchor + Vector3(0.f, 0.f, cell.z)) - origin;
+    for (const auto& [pos, tile] : map->orderedCells()) {
+        const Sprite* sprite = tile->sprite.get();
+        if (!sprite) continue;
+        Color tint = map->color * tile->color;
+        if (tint.a <= 0.f) continue;
+        Vector2 spriteSize = sprite->size();
+        DrawItem item;
+        item.sprite = sprite;
+        item.position = origin + stepX * static_cast<float>(pos.x) + stepY * static_cast<float>(pos.y) +
+                        stepZ * static_cast<float>(pos.z);
+        item.scale = Vector2(spriteSize.x > 0.f ? cellWorld.x / spriteSize.x : 0.f,
+                             spriteSize.y > 0.f ? cellWorld.y / spriteSize.y : 0.f);
+        item.rotationZ = rotationZ;
+        item.color = tint;
+        // A mirrored layer mirrors its tiles.
+        item.flipX = lossy.x < 0.f;
+        item.flipY = lossy.y < 0.f;
+        item.sortingOrder = sortingOrder;
+        queue.Add(item);
+    }
+}
+
+}  // namespace engine
