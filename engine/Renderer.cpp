@@ -1,0 +1,16 @@
+#include "engine/Renderer.h"
+
+#include "engine/FieldReader.h"
+#include "engine/RenderService.h"
+
+namespace engine {
+
+void Renderer::Awake() { RenderService::Of(world()); }
+
+void Renderer::ReadFields(const FieldReader& fields) {
+    fields.Read("sortingOrder", sortingOrder);
+    fields.Read("layer", layer);
+    if (layer < 0 || layer > 31) fields.Fail("layer", "must be from 0 to 31");
+}
+
+}  // namespace engine
