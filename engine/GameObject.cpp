@@ -50,8 +50,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         }
         transform_ = t;
         Transform::NoteChange();
+        old->live_ = false;
         old->MarkDead();
         world_->updateListDirty_ = true;
+        // The world's update list may still point at the old transform: free it only after the
+        // list has been compacted at the end of the frame.
+        world_->graveyard_.push_back(std::move(components_[0]));
         components_[0] = std::move(component);
         if (!suspended_ && !prototype_) world_->OnComponentAdded(*this, *raw);
         return raw;

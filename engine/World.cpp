@@ -330,7 +330,7 @@ void World::ProcessDestroys() {
             ++it;
         }
     }
-    if (pendingDestroy_.empty()) return;
+    if (pendingDestroy_.empty() && !updateListDirty_) return;
     // OnDestroy may destroy more; those go in this pass too.
     for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
         Object* obj = pendingDestroy_[i].get();
@@ -358,6 +358,7 @@ void World::ProcessDestroys() {
         objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                       [](const std::unique_ptr<GameObject>& o) { return !o->alive(); }),
                        objects_.end());
+        graveyard_.clear();
         updateListDirty_ = false;
     }
 }

@@ -145,6 +145,7 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroy_;
     bool updateListDirty_ = false;
+    std::vector<std::unique_ptr<Component>> graveyard_;  // replaced components, freed after compaction
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
     std::unordered_map<std::uint64_t, RoutineEntry*> byId_;

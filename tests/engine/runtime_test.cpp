@@ -327,3 +327,17 @@ TEST_F(RuntimeTest, ApplicationQuitReachesEveryAwakeComponent) {
     world().ApplicationQuit();
     EXPECT_EQ(n, 2);
 }
+
+TEST_F(RuntimeTest, ReplacingTheTransformOfALiveObjectKeepsTheFrameSafe) {
+    struct WideTransform : Transform {};
+    GameObject* o = Create("o");
+    Create("child", &o->transform());
+    o->transform().setLocalPosition(Vector3(1, 2, 3));
+    Step();
+    auto* t = o->AddComponent<WideTransform>();
+    EXPECT_EQ(&o->transform(), t);
+    EXPECT_FLOAT_EQ(t->localPosition().y, 2.f);
+    EXPECT_EQ(t->childCount(), 1);
+    Step(3);  // the old transform stayed in the update list until the end of a frame
+    EXPECT_EQ(o->GetComponent<Transform>(), t);
+}

@@ -1,0 +1,38 @@
+#include "core/Controller/InitController.h"
+
+#include "core/Model/Basic/GameConfigModel.h"
+#include "core/Model/Event/MenuEvent.h"
+#include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Event/SavegameEvent.h"
+#include "core/Model/Strings/SceneTransforms.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Screen.h"
+
+namespace Controller {
+
+VEXMOOR_REGISTER_COMPONENT(InitController, "InitController");
+
+using Model::Strings::SceneTransforms;
+using namespace Model::Event;
+
+// Every scene component has subscribed by now, so the first raise reaches all handlers.
+void InitController::Start() {
+    SavegameEvent::CHECK_FIRST_START.Raise();
+    if (Model::Basic::GameConfigModel::FIRSTSTART)
+        MissionEvent::MISSION_SELECTED.Raise();
+    else
+        MenuEvent::MENU_MAIN.Raise();
+    engine::Screen::setSleepTimeout(engine::Screen::kNeverSleep);
+    AddSceneCorners();
+}
+
+void InitController::OnApplicationQuit() { SavegameEvent::SAVE_GAME.Raise(); }
+
+void InitController::AddSceneCorners() {
+    SceneTransforms::CORNERS.emplace_back(SceneTransforms::CORNER1());
+    SceneTransforms::CORNERS.emplace_back(SceneTransforms::CORNER2());
+    SceneTransforms::CORNERS.emplace_back(SceneTransforms::CORNER3());
+    SceneTransforms::CORNERS.emplace_back(SceneTransforms::CORNER4());
+}
+
+}  // namespace Controller

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/Controller/BaseController.h"
+
+namespace Controller {
+
+// Start-up: has the first-start flag and the progress loaded, then opens the first mission or
+// the main menu; has the progress saved when the application quits.
+class InitController : public BaseController {
+public:
+    void Start() override;
+    void OnApplicationQuit() override;
+    void AddSceneCorners();
+};
+
+}  // namespace Controller

@@ -1,0 +1,7 @@
+#include "core/Model/Basic/BuildingModel.h"
+
+namespace Model::Basic {
+
+BuildingModel::BuildingModel() = default;
+
+}  // namespace Model::Basic

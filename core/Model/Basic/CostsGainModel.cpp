@@ -1,0 +1,7 @@
+#include "core/Model/Basic/CostsGainModel.h"
+
+namespace Model::Basic {
+
+CostsGainModel::CostsGainModel() = default;
+
+}  // namespace Model::Basic

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "core/Model/Basic/ObjectModel.h"
+#include "core/Model/Enum/EnemyBehaviourType.h"
+#include "core/Model/Enum/EnemyCategoryType.h"
+#include "core/Model/Enum/EnemyStateType.h"
+#include "core/Model/Enum/EnemyTargetingType.h"
+#include "core/Model/Enum/EnemyType.h"
+#include "core/Model/Enum/ShakeType.h"
+#include "engine/GameObject.h"
+
+namespace Model::Basic {
+
+class ProjectileModel;
+
+// An enemy unit.
+class EnemyModel : public ObjectModel {
+public:
+    EnemyModel();
+
+    Model::Enum::EnemyStateType enemyStateType = Model::Enum::EnemyStateType::IDLE;
+    Model::Enum::EnemyType enemyType = Model::Enum::EnemyType::NONE;
+    Model::Enum::EnemyTargetingType enemyTargeting = Model::Enum::EnemyTargetingType::NONE;
+    Model::Enum::EnemyCategoryType enemyCategory = Model::Enum::EnemyCategoryType::GROUND;
+    Model::Enum::EnemyBehaviourType enemyBehaviour = Model::Enum::EnemyBehaviourType::DIRECT;
+    std::vector<std::shared_ptr<ProjectileModel>> weapons;
+    engine::Ref<engine::Transform> target;
+    engine::Vector3 targetOffset;
+    engine::Ref<engine::GameObject> enemyObject;
+    int dmg = 0;
+    int speed = 0;
+    int splash = 0;
+    int range = 0;
+    int fireRate = 0;
+    bool hasIndependentTurret = false;
+    bool dropsRecyclableMaterial = true;
+    bool isSuicidal = false;
+    bool isStealh = false;
+    bool isBoss = false;
+    bool isCircling = false;
+    bool isFlyby = false;
+    bool isCoastPatrolling = false;
+    Model::Enum::ShakeType destFXShake = Model::Enum::ShakeType::NONE;
+    engine::Vector3 destFXScale = engine::Vector3(1.f, 1.f, 1.f);
+    float destFXSmolderAmount = 0.f;
+    engine::Ref<engine::GameObject> destFXSmolder;
+    float navMeshRadius = 0.f;
+};
+
+}  // namespace Model::Basic

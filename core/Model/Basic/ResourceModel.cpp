@@ -1,0 +1,7 @@
+#include "core/Model/Basic/ResourceModel.h"
+
+namespace Model::Basic {
+
+ResourceModel::ResourceModel() = default;
+
+}  // namespace Model::Basic

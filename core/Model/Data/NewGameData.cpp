@@ -1,0 +1,7 @@
+#include "core/Model/Data/NewGameData.h"
+
+namespace Model::Data {
+
+NewGameData::NewGameData() = default;
+
+}  // namespace Model::Data

@@ -1,0 +1,7 @@
+#include "core/Model/Data/SaveGameData.h"
+
+namespace Model::Data {
+
+SaveGameData::SaveGameData() = default;
+
+}  // namespace Model::Data

@@ -1,0 +1,142 @@
+#include "engine/Canvas.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/CanvasScaler.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
+#include "engine/Display.h"
+#include "engine/EventSystem.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutGroup.h"
+#include "engine/RectTransform.h"
+#include "engine/UIRenderService.h"
+#include "engine/World.h"
+
+namespace engine {
+
+VEXMOOR_REGISTER_COMPONENT(Canvas, "Canvas");
+
+namespace {
+// Every canvas that was enabled once; dead and foreign ones are skipped when listed.
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
+    return canvases;
+}
+
+void SyncTree(RectTransform& rt) {
+    rt.SyncSelf();
+    for (Transform* c : rt.children())
+        if (auto* child = RectTransform::Of(c)) SyncTree(*child);
+}
+
+void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch) {
+    if (!o.activeInHierarchy()) return;
+    RectTransform* rt = RectTransform::Of(&o.transform());
+    if (!rt || rt->liveGraphics() > 0) {
+        scratch.clear();
+        o.GetComponents<Graphic>(scratch);
+        for (Graphic* g : scratch)
+            if (g->isActiveAndEnabled()) out.push_back(g);
+    }
+    for (int i = 0, n = o.childObjectCount(); i < n; ++i) Collect(*o.childObject(i), out, scratch);
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const GameObject* o = gameObject().parentObject(); o; o = o->parentObject())
+        if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+Vector2 Canvas::ScreenSize(World& world) {
+    if (Display* d = world.FindService<Display>())
+        if (d->width() > 0 && d->height() > 0)
+            return Vector2(static_cast<float>(d->width()), static_cast<float>(d->height()));
+    return Vector2(1280.f, 720.f);
+}
+
+void Canvas::Awake() {
+    // A scene with a canvas gets pointer events and drawing without further set-up.
+    world().Service<EventSystem>();
+    UIRenderService::Of(world());
+}
+
+void Canvas::OnEnable() {
+    auto& reg = Registry();
+    reg.erase(std::remove_if(reg.begin(), reg.end(), [](const Ref<Canvas>& c) { return !c; }), reg.end());
+    for (auto& c : reg)
+        if (c.get() == this) return;
+    reg.emplace_back(this);
+}
+
+void Canvas::LateUpdate() {
+    if (isRootCanvas()) Rebuild();
+}
+
+void Canvas::Rebuild() {
+    if (!isRootCanvas()) return;
+    auto* rt = RectTransform::Of(&transform());
+    if (!rt) {
+        if (!warnedNoRect_)
+            Debug::LogError("Canvas: " + transform().Path() + " has no RectTransform; it is not laid out");
+        warnedNoRect_ = true;
+        return;
+    }
+    Vector2 screen = ScreenSize(world());
+    auto* scaler = GetComponent<CanvasScaler>();
+    float s = scaler && scaler->enabled() ? scaler->ComputeScale(screen) : 1.f;
+    if (!(s > 0.f)) s = 1.f;
+    scaleFactor_ = s;
+    rt->setLocalScale(Vector3(s, s, 1.f));
+    rt->setLocalRotation(Quaternion::identity());
+    if (!(rt->anchorMin() == Vector2::zero()) || !(rt->anchorMax() == Vector2::zero()))
+        rt->setAnchors(Vector2::zero(), Vector2::zero());
+    if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->setPivot(Vector2(0.5f, 0.5f));
+    if (!(rt->sizeDelta() == screen / s)) rt->setSizeDelta(screen / s);
+    rt->setPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.f));
+    SyncTree(*rt);
+    LayoutGroup::LayoutTree(*rt);
+}
+
+void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
+    std::vector<Graphic*> scratch;
+    Collect(gameObject(), out, scratch);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases(World& world) {
+    std::vector<Canvas*> out;
+    for (auto& ref : Registry()) {
+        Canvas* c = ref.get();
+        if (!c || &c->world() != &world || !c->isActiveAndEnabled() || c->gameObject().isPrototype()) continue;
+        if (c->isRootCanvas()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases(World& world) {
+    for (Canvas* c : RootCanvases(world)) c->Rebuild();
+}
+
+void Canvas::ReadFields(const FieldReader& f) {
+    f.Read("sortingOrder", sortingOrder);
+    f.ReadEnum<RenderMode>("renderMode", renderMode, [](std::string_view s, RenderMode& m) {
+        if (s != "ScreenSpaceOverlay") return false;
+        m = RenderMode::ScreenSpaceOverlay;
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,280 @@
+#include "engine/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+VEXMOOR_REGISTER_COMPONENT(RectTransform, "RectTransform");
+
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchoredPosition_(other.anchoredPosition_),
+      // The copy's local position matches the original's anchored position until it is moved.
+      written_(other.localPosition()),
+      hasWritten_(true),
+      cloned_(true) {}
+
+RectTransform& RectTransform::Ensure(GameObject& object) {
+    if (auto* rt = Of(&object.transform())) return *rt;
+    return *object.AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const { return Of(parent()); }
+
+Rect RectTransform::ParentRectOrEmpty() const {
+    if (RectTransform* p = parentRect()) return p->rect();
+    return Rect();
+}
+
+Rect RectTransform::rect() const {
+    Rect pr = ParentRectOrEmpty();
+    Vector2 size(pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y);
+    return Rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
+    return Vector2(pr.x + pr.width * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
+                   pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y));
+}
+
+void RectTransform::Pull() {
+    if (!hasWritten_) return;
+    const Vector3& lp = localPosition();
+    bool moved = !(lp == written_);
+    if (moved && (cloned_ || writtenParent_ != parent())) {
+        // A new parent with the world position kept, or a copy placed by position: the anchor
+        // reference is not the one the old local position was written for, so derive afresh.
+        Vector2 ref = AnchorReference(ParentRectOrEmpty());
+        anchoredPosition_ = Vector2(lp.x - ref.x, lp.y - ref.y);
+    } else if (moved) {
+        anchoredPosition_ += Vector2(lp.x - written_.x, lp.y - written_.y);
+    }
+    // Unmoved under a new parent (re-parented keeping local values): the anchored position stays.
+    cloned_ = false;
+    written_ = lp;
+    writtenParent_ = parent();
+}
+
+void RectTransform::Push() {
+    Vector2 ref = AnchorReference(ParentRectOrEmpty());
+    Vector3 lp(ref.x + anchoredPosition_.x, ref.y + anchoredPosition_.y, localPosition().z);
+    setLocalPosition(lp);
+    written_ = lp;
+    writtenParent_ = parent();
+    hasWritten_ = true;
+}
+
+void RectTransform::PushChildren() {
+    for (Transform* c : children())
+        if (auto* rt = Of(c)) {
+            rt->Pull();
+            rt->Push();
+            rt->PushChildren();
+        }
+}
+
+void RectTransform::SyncSelf() {
+    Pull();
+    Push();
+}
+
+void RectTransform::Sync() {
+    // Ancestors first: each local position depends on the parent's rectangle only, but the world
+    // position depends on every ancestor's local position.
+    RectTransform* chain[64];
+    int n = 0;
+    for (RectTransform* t = this; t && n < 64; t = t->parentRect()) chain[n++] = t;
+    for (int i = n - 1; i >= 0; --i) chain[i]->SyncSelf();
+}
+
+void RectTransform::Awake() { SyncSelf(); }
+
+Vector2 RectTransform::anchoredPosition() {
+    Pull();
+    return anchoredPosition_;
+}
+
+Vector3 RectTransform::anchoredPosition3D() {
+    Pull();
+    return Vector3(anchoredPosition_.x, anchoredPosition_.y, localPosition().z);
+}
+
+void RectTransform::setAnchoredPosition(Vector2 v) {
+    Pull();
+    anchoredPosition_ = v;
+    Push();
+}
+
+void RectTransform::setAnchoredPosition3D(const Vector3& v) {
+    Pull();
+    anchoredPosition_ = Vector2(v.x, v.y);
+    Vector3 lp = localPosition();
+    lp.z = v.z;
+    setLocalPosition(lp);
+    written_ = lp;
+    Push();
+}
+
+void RectTransform::setAnchorMin(Vector2 v) {
+    Pull();
+    anchorMin_ = v;
+    Push();
+    PushChildren();
+}
+
+void RectTransform::setAnchorMax(Vector2 v) {
+    Pull();
+    anchorMax_ = v;
+    Push();
+    PushChildren();
+}
+
+void RectTransform::setAnchors(Vector2 min, Vector2 max) {
+    Pull();
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Push();
+    PushChildren();
+}
+
+void RectTransform::setPivot(Vector2 v) {
+    Pull();
+    pivot_ = v;
+    Push();
+    PushChildren();
+}
+
+void RectTransform::setSizeDelta(Vector2 v) {
+    Pull();
+    sizeDelta_ = v;
+    Push();
+    PushChildren();
+}
+
+Vector2 RectTransform::offsetMin() {
+    Vector2 ap = anchoredPosition();
+    return ap - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() {
+    Vector2 ap = anchoredPosition();
+    return ap + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::setOffsetMin(Vector2 v) {
+    Vector2 offset = v - offsetMin();
+    Pull();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    Push();
+    PushChildren();
+}
+
+void RectTransform::setOffsetMax(Vector2 v) {
+    Vector2 offset = v - offsetMax();
+    Pull();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    Push();
+    PushChildren();
+}
+
+void RectTransform::GetLocalCorners(Vector3 corners[4]) const {
+    Rect r = rect();
+    corners[0] = Vector3(r.xMin(), r.yMin(), 0.f);
+    corners[1] = Vector3(r.xMin(), r.yMax(), 0.f);
+    corners[2] = Vector3(r.xMax(), r.yMax(), 0.f);
+    corners[3] = Vector3(r.xMax(), r.yMin(), 0.f);
+}
+
+void RectTransform::GetWorldCorners(Vector3 corners[4]) {
+    GetLocalCorners(corners);
+    for (int i = 0; i < 4; ++i) corners[i] = TransformPoint(corners[i]);
+}
+
+Rect RectTransform::worldRect() {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 point) {
+    Vector3 local = InverseTransformPoint(Vector3(point.x, point.y, 0.f));
+    Rect r = rect();
+    // Closed on every edge: a click on the border line of a button still hits it.
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect pr = ParentRectOrEmpty();
+    int a = static_cast<int>(axis);
+    float parentSize = a == 0 ? pr.width : pr.height;
+    Vector2 sd = sizeDelta_;
+    float span = a == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+    (a == 0 ? sd.x : sd.y) = size - parentSize * span;
+    setSizeDelta(sd);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
+    bool fromEnd = edge == Edge::Top || edge == Edge::Right;
+    float anchor = fromEnd ? 1.f : 0.f;
+    Pull();
+    if (axis == 0) {
+        anchorMin_.x = anchorMax_.x = anchor;
+        sizeDelta_.x = size;
+        anchoredPosition_.x = fromEnd ? -inset - size * (1.f - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        anchorMin_.y = anchorMax_.y = anchor;
+        sizeDelta_.y = size;
+        anchoredPosition_.y = fromEnd ? -inset - size * (1.f - pivot_.y) : inset + size * pivot_.y;
+    }
+    Push();
+    PushChildren();
+}
+
+void RectTransform::ReadFields(const FieldReader& f) {
+    f.Read("anchorMin", anchorMin_);
+    f.Read("anchorMax", anchorMax_);
+    f.Read("pivot", pivot_);
+    f.Read("sizeDelta", sizeDelta_);
+    f.Read("anchoredPosition", anchoredPosition_);
+    // Stretched elements are easier to author by their edges.
+    if (f.Has("offsetMin")) {
+        Vector2 v;
+        f.Read("offsetMin", v);
+        Vector2 cur = anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+        Vector2 offset = v - cur;
+        sizeDelta_ -= offset;
+        anchoredPosition_ += Vector2::Scale(offset, Vector2::one() - pivot_);
+    }
+    if (f.Has("offsetMax")) {
+        Vector2 v;
+        f.Read("offsetMax", v);
+        Vector2 cur = anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+        Vector2 offset = v - cur;
+        sizeDelta_ += offset;
+        anchoredPosition_ += Vector2::Scale(offset, pivot_);
+    }
+    hasWritten_ = false;
+    cloned_ = false;
+}
+
+}  // namespace engine

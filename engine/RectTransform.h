@@ -1,0 +1,123 @@
+#pragma once
+#include <typeinfo>
+
+#include "engine/Rect.h"
+#include "engine/Transform.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+
+// The transform of a canvas element: a rectangle placed by anchors inside its parent's rectangle.
+// Coordinates are canvas pixels with y up; for a screen-space canvas the world space of its
+// elements is the screen in pixels, origin bottom-left.
+//
+// The anchored position is the source of truth for placement. The local position is derived from
+// it whenever the element or its parent changes; a local position written directly through the
+// plain transform (a position set in world space, a re-parent) is read back into the anchored
+// position the next time the element is synchronised.
+//
+// Scene files list it first among an object's components, so that it replaces the plain
+// transform before the others are added: {"type": "RectTransform", "anchorMin": [x, y],
+// "anchorMax": [x, y], "pivot": [x, y], "anchoredPosition": [x, y], "sizeDelta": [w, h]}, or
+// "offsetMin" / "offsetMax" for stretched elements. Fields of the UI components are named as
+// their members.
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left, Right, Top, Bottom };
+
+    RectTransform() = default;
+    RectTransform(const RectTransform& other);
+
+    // The rect transform of an object, adding one when it has a plain transform.
+    static RectTransform& Ensure(GameObject& object);
+    // The transform as a rect transform, or null. Cheaper than a dynamic cast, which matters in
+    // the per-frame passes over the whole tree.
+    static RectTransform* Of(Transform* t) {
+        return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+    }
+
+    // Live (enabled on an active object) components of these kinds on the object, so that the
+    // frame passes skip objects without them.
+    int liveGraphics() const { return liveGraphics_; }
+    int liveCanvasGroups() const { return liveCanvasGroups_; }
+    int liveLayoutGroups() const { return liveLayoutGroups_; }
+    int liveLayoutElements() const { return liveLayoutElements_; }
+
+    Vector2 anchorMin() const { return anchorMin_; }
+    Vector2 anchorMax() const { return anchorMax_; }
+    Vector2 pivot() const { return pivot_; }
+    Vector2 sizeDelta() const { return sizeDelta_; }
+    Vector2 anchoredPosition();
+    Vector3 anchoredPosition3D();
+    void setAnchorMin(Vector2 v);
+    void setAnchorMax(Vector2 v);
+    void setAnchors(Vector2 min, Vector2 max);
+    void setPivot(Vector2 v);
+    void setSizeDelta(Vector2 v);
+    void setAnchoredPosition(Vector2 v);
+    void setAnchoredPosition3D(const Vector3& v);
+
+    // Edges relative to the anchors: lower-left and upper-right corner offsets.
+    Vector2 offsetMin();
+    Vector2 offsetMax();
+    void setOffsetMin(Vector2 v);
+    void setOffsetMax(Vector2 v);
+
+    // The rectangle in local coordinates, relative to the pivot.
+    Rect rect() const;
+    // Corners in world (canvas pixel) space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 corners[4]);
+    void GetLocalCorners(Vector3 corners[4]) const;
+    // The axis-aligned bounds of the world corners.
+    Rect worldRect();
+    // Whether a point in world (screen pixel) space lies inside the rectangle.
+    bool ContainsWorldPoint(Vector2 point);
+
+    // Sets the size along an axis, keeping the anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Anchors to one edge of the parent with an inset from it and a size along that axis.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+
+    // The parent's rect transform (null at a root or under a plain transform).
+    RectTransform* parentRect() const;
+    // Reads back local positions written past this class into the anchored positions of this
+    // element and its ancestors, and rewrites them from the anchors. Setters keep the local
+    // position current, so placement queries need no sync.
+    void Sync();
+    // Sync of this element after its ancestors are current (used by top-down passes).
+    void SyncSelf();
+
+    void Awake() override;
+    void ReadFields(const FieldReader& fields) override;
+
+private:
+    friend class Graphic;
+    friend class CanvasGroup;
+    friend class LayoutGroup;
+    friend class LayoutElement;
+    Rect ParentRectOrEmpty() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    void Pull();
+    void Push();
+    // Children placed relative to this rectangle follow a change of its size.
+    void PushChildren();
+
+    Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
+    Vector2 anchorMax_ = Vector2(0.5f, 0.5f);
+    Vector2 pivot_ = Vector2(0.5f, 0.5f);
+    Vector2 sizeDelta_ = Vector2(100.f, 100.f);
+    Vector2 anchoredPosition_;
+    // The local position last written here, to notice writes that went past us.
+    Vector3 written_;
+    const Transform* writtenParent_ = nullptr;
+    bool hasWritten_ = false;
+    bool cloned_ = false;
+    int liveGraphics_ = 0;
+    int liveCanvasGroups_ = 0;
+    int liveLayoutGroups_ = 0;
+    int liveLayoutElements_ = 0;
+};
+
+}  // namespace engine

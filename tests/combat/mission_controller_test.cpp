@@ -1,0 +1,62 @@
+#include "combat/Controller/MissionController.h"
+#include "harness/CoreTestFixture.h"
+#include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Event/MissionEvent.h"
+#include "engine/Time.h"
+
+namespace {
+
+using Model::Basic::GamePlayModel;
+using Model::Enum::MissionType;
+using namespace Model::Event;
+
+class MissionControllerTest : public vexmoor::test::CoreTestFixture {
+protected:
+    void SetUp() override {
+        LoadControllers({"GameController", "MissionController"});
+        Step();
+    }
+};
+
+TEST_F(MissionControllerTest, TheSelectedMissionIsTheEntryOfTheCurrentLevels) {
+    struct Case {
+        int campaign, mission;
+        MissionType type;
+    };
+    for (const Case& c : {Case{1, 1, MissionType::TUTORIAL}, Case{1, 2, MissionType::SURVIVE_ALL_WAVES},
+                          Case{3, 1, MissionType::SURVIVE_ALL_WAVES}}) {
+        GamePlayModel::CAMPAIGNLEVEL = c.campaign;
+        GamePlayModel::MISSIONLEVEL = c.mission;
+        MissionEvent::MISSION_SELECTED.Raise();
+        ASSERT_TRUE(GamePlayModel::MISSION);
+        EXPECT_EQ(GamePlayModel::MISSION->missionType, c.type) << c.campaign << "/" << c.mission;
+    }
+    GamePlayModel::MISSIONLEVEL = 11;
+    ClearRaises();
+    MissionEvent::MISSION_SELECTED.Raise();
+    EXPECT_EQ(CountOf("MissionEvent.MISSION_STARTED"), 0) << "a level outside the campaign starts nothing";
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(MissionControllerTest, AWonMissionAdvancesTheLevelsAndSaves) {
+    struct Case {
+        int campaign, mission;
+        int nextCampaign, nextMission;
+        bool saved;
+    };
+    for (const Case& c : {Case{1, 3, 1, 4, true}, Case{2, 10, 3, 1, true}, Case{5, 10, 1, 1, false}}) {
+        GamePlayModel::CAMPAIGNLEVEL = c.campaign;
+        GamePlayModel::MISSIONLEVEL = c.mission;
+        MissionEvent::MISSION_SELECTED.Raise();
+        ClearRaises();
+        MissionEvent::MISSION_COMPLETE.Raise(GamePlayModel::MISSION);
+        EXPECT_EQ(GamePlayModel::CAMPAIGNLEVEL, c.nextCampaign);
+        EXPECT_EQ(GamePlayModel::MISSIONLEVEL, c.nextMission);
+        EXPECT_EQ(CountOf("SavegameEvent.SAVE_GAME"), c.saved ? 1 : 0);
+        EXPECT_EQ(GamePlayModel::MISSION->missionType, MissionType::NONE);
+        EXPECT_EQ(engine::Time::timeScale, 0.f);
+    }
+}
+
+}  // namespace

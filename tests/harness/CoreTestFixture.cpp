@@ -1,0 +1,68 @@
+#include "harness/CoreTestFixture.h"
+
+#include "combat/Controller/MissionController.h"
+#include "core/Controller/GameController.h"
+#include "core/Model/Basic/ConstructionModel.h"
+#include "core/Model/Basic/GameConfigModel.h"
+#include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Event/EventBase.h"
+#include "core/Model/Strings/SceneTransforms.h"
+#include "engine/Assets.h"
+#include "engine/PlayerPrefs.h"
+
+namespace vexmoor::test {
+
+CoreTestFixture::CoreTestFixture() {
+    engine::PlayerPrefs::SetDirectory("");
+    engine::PlayerPrefs::DeleteAll();
+    Model::Basic::GamePlayModel::ResetStatics();
+    Model::Basic::GameConfigModel::SOUNDON = 1;
+    Model::Basic::GameConfigModel::MUSICON = 1;
+    Model::Basic::GameConfigModel::FIRSTSTART = false;
+    Model::Basic::GameConfigModel::CONFIRMATIONPOPUPS = 0;
+    Model::Basic::ConstructionModel::Reset();
+    Model::Strings::SceneTransforms::Clear();
+    Controller::MissionController::currentCampaign = nullptr;
+    Controller::GameController::statusMinimessage = {};
+    Model::Event::EventBase::SetTraceSink([this](const Model::Event::EventBase& e, nlohmann::json args, bool) {
+        raises_.push_back({e.name(), std::move(args), engine::Time::time});
+    });
+}
+
+CoreTestFixture::~CoreTestFixture() {
+    Model::Event::EventBase::SetTraceSink({});
+    engine::PlayerPrefs::Reset();
+}
+
+std::vector<std::string> CoreTestFixture::Names() const {
+    std::vector<std::string> out;
+    for (const auto& r : raises_) out.push_back(r.event);
+    return out;
+}
+
+int CoreTestFixture::CountOf(const std::string& event) const {
+    int n = 0;
+    for (const auto& r : raises_) n += r.event == event;
+    return n;
+}
+
+int CoreTestFixture::IndexOf(const std::string& event, int start) const {
+    for (int i = start; i < static_cast<int>(raises_.size()); ++i)
+        if (raises_[static_cast<std::size_t>(i)].event == event) return i;
+    return -1;
+}
+
+void CoreTestFixture::LoadGameScene() {
+    auto text = engine::Assets::ReadText("Scenes/default.json");
+    ASSERT_TRUE(text.has_value());
+    LoadScene(*text, "Scenes/default.json");
+}
+
+void CoreTestFixture::LoadControllers(const std::vector<std::string>& types) {
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& t : types) components.push_back({{"type", t}});
+    nlohmann::json scene{{"objects", nlohmann::json::array({{{"name", "Game"}, {"components", components}}})}};
+    LoadScene(scene.dump());
+}
+
+}  // namespace vexmoor::test

@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "harness/Harness.h"
+
+namespace vexmoor::test {
+
+// A world with the game state put back to its first values, preferences kept in memory, and
+// every raise of a bus event recorded in order.
+class CoreTestFixture : public Harness {
+protected:
+    CoreTestFixture();
+    ~CoreTestFixture() override;
+
+    struct Raise {
+        std::string event;
+        nlohmann::json args;
+        float time;
+    };
+    const std::vector<Raise>& raises() const { return raises_; }
+    std::vector<std::string> Names() const;
+    int CountOf(const std::string& event) const;
+    // Index of the first raise of the event at or after start, -1 when there is none.
+    int IndexOf(const std::string& event, int start = 0) const;
+    void ClearRaises() { raises_.clear(); }
+
+    // The one scene of the game.
+    void LoadGameScene();
+    // A scene with one object carrying the named components, in order.
+    void LoadControllers(const std::vector<std::string>& types);
+
+private:
+    std::vector<Raise> raises_;
+};
+
+}  // namespace vexmoor::test
