@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/Controller/SavegameController.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
@@ -65,6 +66,15 @@ const std::vector<std::shared_ptr<const MissionModel>>& MissionController::Campa
     }();
     return lists[static_cast<std::size_t>(std::clamp(campaign, 1, kCampaigns) - 1)];
 }
+
+namespace {
+// The progress store checks loaded levels against these lists.
+const bool kCampaignCountRegistered = [] {
+    SavegameController::SetCampaignMissionCount(
+        [](int campaign) { return static_cast<int>(MissionController::CampaignMissions(campaign).size()); });
+    return true;
+}();
+}  // namespace
 
 void MissionController::UpdateListeners(bool toAdd) {
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_SELECTED, toAdd, this, &MissionController::OnMissionSelected);

@@ -5,6 +5,7 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Event/SavegameEvent.h"
 #include "core/Model/Event/TutorialEvent.h"
+#include "core/Model/Savegame/ProgressFile.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
 #include "engine/FieldReader.h"
@@ -18,8 +19,52 @@ VEXMOOR_REGISTER_COMPONENT(SavegameController, "SavegameController");
 using Extension::VexmoorExtension;
 using Model::Basic::GameConfigModel;
 using Model::Basic::GamePlayModel;
+using Model::Savegame::ProgressFile;
 using namespace Model::Event;
 using engine::PlayerPrefs;
+
+namespace {
+std::string& PathSetting() {
+    static std::string path = SavegameController::kProgressFileName;
+    return path;
+}
+std::optional<bool>& PhoneSetting() {
+    static std::optional<bool> phone;
+    return phone;
+}
+}  // namespace
+
+const std::string& SavegameController::ProgressFilePath() { return PathSetting(); }
+void SavegameController::SetProgressFilePath(std::string path) { PathSetting() = std::move(path); }
+void SavegameController::SetPhoneStorage(std::optional<bool> phone) { PhoneSetting() = phone; }
+bool SavegameController::UsesPhoneStorage() { return PhoneSetting().value_or(engine::Platform::isMobilePlatform()); }
+
+namespace {
+std::function<int(int)>& MissionCount() {
+    static std::function<int(int)> count;
+    return count;
+}
+}  // namespace
+
+void SavegameController::SetCampaignMissionCount(std::function<int(int)> count) { MissionCount() = std::move(count); }
+
+bool SavegameController::IsCampaignMission(int campaignLevel, int missionLevel) {
+    if (campaignLevel < 1 || campaignLevel > kCampaignCount || !MissionCount()) return false;
+    return missionLevel >= 1 && missionLevel <= MissionCount()(campaignLevel);
+}
+
+void SavegameController::ApplyLevels(int campaignLevel, int missionLevel, const std::string& source) {
+    if (!IsCampaignMission(campaignLevel, missionLevel)) {
+        engine::Debug::LogWarning("SavegameController: campaign " + std::to_string(campaignLevel) + " mission " +
+                                  std::to_string(missionLevel) + " from " + source +
+                                  " is no mission of the campaigns; the levels stay as they are");
+        return;
+    }
+    auto snapshot = GamePlayModel::Instance();
+    snapshot->campaignLevel = campaignLevel;
+    snapshot->missionLevel = missionLevel;
+    GamePlayModel::AssignSimple(*snapshot);
+}
 
 void SavegameController::ReadFields(const engine::FieldReader& fields) {
     fields.Read("testFirstStart", testFirstStart);
@@ -34,6 +79,9 @@ void SavegameController::UpdateListeners(bool toAdd) {
     VexmoorExtension::UpdateListener(SavegameEvent::SAVE_SETTINGS, toAdd, this, &SavegameController::OnSaveSettings);
     VexmoorExtension::UpdateListener(SavegameEvent::LOAD_SETTINGS, toAdd, this, &SavegameController::OnLoadSettings);
 }
+
+void SavegameController::TestSave() { SavegameEvent::SAVE_GAME.Raise(); }
+void SavegameController::TestLoad() { SavegameEvent::LOAD_GAME.Raise(); }
 
 void SavegameController::OnCheckFirstStart() {
     int value = PlayerPrefs::GetInt("FIRST_START", 1);
@@ -56,21 +104,27 @@ void SavegameController::OnTutSkipped() {
     PlayerPrefs::Save();
 }
 
-// Desktop computers keep the progress in a file of its own, written by a later version of this
-// component; until then only phones keep it, in the preferences.
+// A failed write is logged by the file and changes nothing else: the quit or the mission end
+// that asked for the save goes on, and the previous file stays.
 void SavegameController::OnSaveGame() {
-    if (!engine::Platform::isMobilePlatform()) return;
     auto snapshot = GamePlayModel::Instance();
-    PlayerPrefs::SetInt("MISSIONLEVEL", snapshot->missionLevel);
-    PlayerPrefs::SetInt("CAMPAIGNLEVEL", snapshot->campaignLevel);
+    if (UsesPhoneStorage()) {
+        PlayerPrefs::SetInt("MISSIONLEVEL", snapshot->missionLevel);
+        PlayerPrefs::SetInt("CAMPAIGNLEVEL", snapshot->campaignLevel);
+        return;
+    }
+    ProgressFile::Save(ProgressFilePath(), *snapshot);
 }
 
 void SavegameController::OnLoadGame() {
-    if (!engine::Platform::isMobilePlatform()) return;
-    auto snapshot = GamePlayModel::Instance();
-    snapshot->missionLevel = PlayerPrefs::GetInt("MISSIONLEVEL", 1);
-    snapshot->campaignLevel = PlayerPrefs::GetInt("CAMPAIGNLEVEL", 1);
-    GamePlayModel::AssignSimple(*snapshot);
+    if (UsesPhoneStorage()) {
+        ApplyLevels(PlayerPrefs::GetInt("CAMPAIGNLEVEL", 1), PlayerPrefs::GetInt("MISSIONLEVEL", 1), "the preferences");
+        return;
+    }
+    // A refused file has been logged and moved aside by now; the game goes on from its defaults.
+    ProgressFile::Result loaded = ProgressFile::Load(ProgressFilePath());
+    if (loaded.status != ProgressFile::Status::Loaded || !loaded.data || !loaded.data->gamePlayModel) return;
+    ApplyLevels(loaded.data->gamePlayModel->campaignLevel, loaded.data->gamePlayModel->missionLevel, ProgressFilePath());
 }
 
 void SavegameController::OnSaveSettings() {

@@ -1,0 +1,136 @@
+#include "core/Model/Savegame/ProgressFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "core/Model/Savegame/SaveGameCodec.h"
+#include "engine/Debug.h"
+
+namespace Model::Savegame {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SystemError() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The renamed entry survives a power loss only once its directory is synced too.
+void SyncDirectoryOf(const std::string& path) {
+    fs::path dir = fs::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void MoveAside(const std::string& path) {
+    std::error_code ec;
+    const std::string aside = path + ProgressFile::kCorruptSuffix;
+    fs::rename(path, aside, ec);
+    if (ec)
+        engine::Debug::LogError("ProgressFile: could not move " + path + " aside: " + ec.message());
+    else
+        engine::Debug::LogWarning("ProgressFile: kept the refused file as " + aside);
+}
+
+}  // namespace
+
+bool ProgressFile::Save(const std::string& path, const Model::Basic::GamePlayModel& snapshot) {
+    const std::vector<std::uint8_t> bytes = SaveGameCodec::Encode(snapshot);
+    const std::string temp = path + kTempSuffix;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        engine::Debug::LogError("ProgressFile: could not create " + temp + ": " + SystemError());
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string problem = ok ? std::string() : SystemError();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        problem = SystemError();
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        problem = SystemError();
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        engine::Debug::LogError("ProgressFile: could not write " + path + ": " + problem + "; the previous file is kept");
+        return false;
+    }
+    SyncDirectoryOf(path);
+    return true;
+}
+
+ProgressFile::Result ProgressFile::Load(const std::string& path) {
+    Result result;
+    // Non-blocking, so that a pipe in the file's place cannot stall the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        result.status = Status::Unreadable;
+        result.reason = "could not open " + path + ": " + SystemError();
+        engine::Debug::LogError("ProgressFile: " + result.reason);
+        return result;
+    }
+    struct stat info {};
+    std::vector<std::uint8_t> bytes;
+    bool readable = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!readable && result.reason.empty()) result.reason = path + " is not a regular file";
+    // One byte more than allowed is enough to tell that a file is too large.
+    bytes.resize(kMaxFileBytes + 1);
+    std::size_t size = 0;
+    while (readable && size < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            readable = false;
+            result.reason = "could not read " + path + ": " + SystemError();
+        }
+        if (n <= 0) break;
+        size += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!readable) {
+        result.status = Status::Unreadable;
+        engine::Debug::LogError("ProgressFile: " + result.reason);
+        return result;
+    }
+    bytes.resize(size);
+
+    if (size > kMaxFileBytes) {
+        result.reason = "more than " + std::to_string(kMaxFileBytes) + " bytes";
+    } else {
+        SaveGameCodec::Decoded decoded = SaveGameCodec::Decode(bytes);
+        result.data = std::move(decoded.data);
+        result.reason = std::move(decoded.error);
+    }
+    if (result.data) {
+        result.status = Status::Loaded;
+        return result;
+    }
+    result.status = Status::Rejected;
+    engine::Debug::LogError("ProgressFile: " + path + " is no progress file: " + result.reason);
+    MoveAside(path);
+    return result;
+}
+
+}  // namespace Model::Savegame
