@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <iostream>
 #include <string>
 
+#include "core/Tool/DataValidator.h"
 #include "core/Tool/EventTraceWriter.h"
 #include "core/Tool/StateDump.h"
 #include "engine/Application.h"
+#include "engine/Assets.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 
@@ -12,6 +15,8 @@ int main(int argc, char** argv) {
         {"--help", false, "show this text"},
         {"--trace-events", true, "write every event raised to FILE, one JSON line each"},
         {"--dump-state", true, "write the game state to FILE as JSON at exit"},
+        {"--validate-data", false, "check the design data, templates and sounds of the id tables, then exit"},
+        {"--validate-data-allow-missing", false, "the same, but files not yet authored do not fail the check"},
     };
     engine::AppOptions options;
     std::string error;
@@ -22,6 +27,10 @@ int main(int argc, char** argv) {
     if (options.HasExtra("--help")) {
         std::printf("%s", engine::Application::Usage(flags).c_str());
         return 0;
+    }
+    if (options.HasExtra("--validate-data") || options.HasExtra("--validate-data-allow-missing")) {
+        const std::string root = engine::Assets::Discover(options.dataDir, argv[0]);
+        return Tool::DataValidator::Main(root, options.HasExtra("--validate-data-allow-missing"), std::cout);
     }
     Tool::EventTraceWriter trace;
     if (const std::string* path = options.Extra("--trace-events"); path && !trace.Open(*path)) return 73;

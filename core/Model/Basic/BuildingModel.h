@@ -7,6 +7,8 @@
 #include "core/Model/Enum/BuildingStateType.h"
 #include "core/Model/Enum/BuildingType.h"
 #include "core/Model/Enum/ShakeType.h"
+#include "core/Model/Library/Sounds.h"
+#include "core/Model/Library/TemplateId.h"
 #include "engine/GameObject.h"
 
 namespace Model::Basic {
@@ -32,8 +34,11 @@ public:
     int miscMaxUnits = 0;
     int miscUnits = 0;
     std::string miscIcon;
+    Sounds buildingSound = Sounds::NONE;
     std::string reSubline;
+    TemplateId destFXTemplate = TemplateId::DESTFX_EXPLO_M;
     Model::Enum::ShakeType destFXShake = Model::Enum::ShakeType::NONE;
+    Sounds destFXSound = Sounds::NONE;
     engine::Vector3 destFXScale = engine::Vector3(1.f, 1.f, 1.f);
     float destFXSmolderAmount = 0.f;
     engine::Ref<engine::GameObject> destFXSmolder;

@@ -1,7 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "core/Model/Basic/ObjectModel.h"
+
+namespace View::Upgrades {
+class UpgradeView;
+}
 
 namespace Model::Basic {
 
@@ -21,6 +26,8 @@ public:
     bool isResearched = false;
     bool upgradePerformed = false;
     std::string benefit;
+    // The upgrade or feature command that owns this model; it clears the field once it has run.
+    std::shared_ptr<View::Upgrades::UpgradeView> view;
 };
 
 }  // namespace Model::Basic

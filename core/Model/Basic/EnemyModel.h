@@ -9,6 +9,12 @@
 #include "core/Model/Enum/EnemyTargetingType.h"
 #include "core/Model/Enum/EnemyType.h"
 #include "core/Model/Enum/ShakeType.h"
+#include "core/Model/Data/CircleBehaviourData.h"
+#include "core/Model/Data/CoastPatrolBehaviourData.h"
+#include "core/Model/Data/FlybyBehaviourData.h"
+#include "core/Model/Data/TransporterBehaviourData.h"
+#include "core/Model/Library/Sounds.h"
+#include "core/Model/Library/TemplateId.h"
 #include "engine/GameObject.h"
 
 namespace Model::Basic {
@@ -42,11 +48,22 @@ public:
     bool isCircling = false;
     bool isFlyby = false;
     bool isCoastPatrolling = false;
+    TemplateId destFX = TemplateId::DESTFX_EXPLO_S;
     Model::Enum::ShakeType destFXShake = Model::Enum::ShakeType::NONE;
+    Sounds destFXSound = Sounds::NONE;
     engine::Vector3 destFXScale = engine::Vector3(1.f, 1.f, 1.f);
     float destFXSmolderAmount = 0.f;
     engine::Ref<engine::GameObject> destFXSmolder;
     float navMeshRadius = 0.f;
+    // Behaviour parameters, one new record each; null once the behaviour is switched off.
+    std::shared_ptr<Model::Data::CircleBehaviourData> circleBehaviourData =
+        std::make_shared<Model::Data::CircleBehaviourData>();
+    std::shared_ptr<Model::Data::FlybyBehaviourData> flybyBehaviourData =
+        std::make_shared<Model::Data::FlybyBehaviourData>();
+    std::shared_ptr<Model::Data::TransporterBehaviourData> transporterBehaviourData =
+        std::make_shared<Model::Data::TransporterBehaviourData>();
+    std::shared_ptr<Model::Data::CoastPatrolBehaviourData> coastPatrolBehaviourData =
+        std::make_shared<Model::Data::CoastPatrolBehaviourData>();
 };
 
 }  // namespace Model::Basic

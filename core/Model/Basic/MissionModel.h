@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Model/Data/DesignRef.h"
 #include "core/Model/Data/PlaceBuildingData.h"
 #include "core/Model/Data/PlaceTurretData.h"
 #include "core/Model/Enum/BuildingType.h"
@@ -12,6 +13,10 @@
 #include "core/Model/Enum/WorldType.h"
 #include "engine/Vector2Int.h"
 #include "engine/Vector3Int.h"
+
+namespace Tool {
+class WaveList;
+}
 
 namespace Model::Basic {
 
@@ -28,6 +33,8 @@ public:
     Model::Enum::MissionType missionType = Model::Enum::MissionType::SURVIVE_ALL_WAVES;
     Model::Enum::WorldType worldType = Model::Enum::WorldType::JUNGLE_COAST;
     bool wasLoaded = false;
+    // Shared with the design data, never changed.
+    std::shared_ptr<const std::vector<Model::Data::DesignRef<Tool::WaveList>>> waveLists;
     int wavesLeft = 0;
     int startConstructionLevel = 1;
     int startUpgradeLevel = 1;

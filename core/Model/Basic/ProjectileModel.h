@@ -2,10 +2,13 @@
 #include <memory>
 
 #include "core/Model/Basic/CostsGainModel.h"
+#include "core/Model/Data/DecalFXData.h"
 #include "core/Model/Enum/DefenseType.h"
 #include "core/Model/Enum/ProjectileBehaviourType.h"
 #include "core/Model/Enum/ProjectileDamageType.h"
 #include "core/Model/Enum/ShakeType.h"
+#include "core/Model/Library/Sounds.h"
+#include "core/Model/Library/TemplateId.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector2.h"
 
@@ -20,7 +23,8 @@ public:
     Model::Enum::ProjectileDamageType damageType = Model::Enum::ProjectileDamageType::NME_ALL;
     engine::Vector3 origin;
     engine::Vector3 destination;
-    std::shared_ptr<ObjectModel> originModel;
+    // The turret or enemy owning the weapon. Weak, since the owner holds its weapons.
+    std::weak_ptr<ObjectModel> originModel;
     engine::Quaternion direction;
     engine::Ref<engine::Transform> fireSpot;
     engine::Vector3 pitchOffset;
@@ -60,13 +64,22 @@ public:
     engine::Vector2 clusterCount;
     engine::Vector2 clusterOffset;
     float clusterOffsetVariation = 0.f;
+    Sounds clusterSound = Sounds::NONE;
+    TemplateId projectileTemplate = TemplateId::PROJECTILE_MACHINEGUN;
+    TemplateId spawnFX = TemplateId::NONE;
     engine::Vector3 spawnFXSize = engine::Vector3(1.f, 1.f, 1.f);
     engine::Vector2 spawnOffsetVariation;
+    TemplateId destFX = TemplateId::DESTFX_EXPLO_S;
     engine::Vector3 destFXSize = engine::Vector3(1.f, 1.f, 1.f);
+    TemplateId destFXCluster = TemplateId::DESTFX_EXPLO_S;
+    Sounds spawnFXSound = Sounds::NONE;
+    Sounds destFXSound = Sounds::NONE;
     Model::Enum::ShakeType spawnFXShake = Model::Enum::ShakeType::NONE;
     Model::Enum::ShakeType destFXShake = Model::Enum::ShakeType::NONE;
     float destFXClusterSize = 0.8f;
     float destFXClusterSizeVariation = 0.1f;
+    // Shared with the design data, never changed; null leaves no decal.
+    std::shared_ptr<const Model::Data::DecalFXData> decalFXData;
 };
 
 }  // namespace Model::Basic

@@ -8,6 +8,10 @@
 #include "core/Model/Enum/UpgradeCategoryType.h"
 #include "core/Model/Enum/UpgradeType.h"
 
+namespace Design {
+class TurretSO;
+}
+
 namespace Model::Basic {
 
 // An upgrade, building feature or turret level-up.
@@ -21,6 +25,8 @@ public:
     Model::Enum::UpgradeCategoryType upgradeCategory = Model::Enum::UpgradeCategoryType::DEFENSE;
     Model::Enum::BuildingType buildingType = Model::Enum::BuildingType::NONE;
     Model::Enum::TurretType turretType = Model::Enum::TurretType::ARTILLERY;
+    // For a level-up, the design data of the turret it turns into (shared, read-only); else null.
+    std::shared_ptr<const Design::TurretSO> turretLevelup;
     std::shared_ptr<engine::Sprite> typeSprite;
     int upgradeLevelRequired = 0;
     int upgradeLevelReach = 0;

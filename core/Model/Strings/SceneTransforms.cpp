@@ -1,7 +1,9 @@
 #include "core/Model/Strings/SceneTransforms.h"
 
 #include <array>
+#include <string>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 
@@ -11,18 +13,40 @@ std::vector<engine::Ref<engine::Transform>> SceneTransforms::CORNERS;
 
 namespace {
 constexpr std::array<std::string_view, 36> kNames{"Game", "Objects", "Resource", "Material", "Material_Recycleable", "Exogas", "Environment", "Corner1", "Corner2", "Corner3", "Corner4", "Building", "Enemy", "Projectile", "Grid", "Grid_Building", "Basemap", "Mainmap", "Groundcovermap", "Vegetationmap", "Specialmap", "Buildingmap", "Energymap", "MainUI", "Debug_Menu", "Main_Menu", "Settings_Menu", "Play_Menu_Singleplayer", "Play_Menu_Multiplayer", "Help_Menu", "Credits_Menu", "Popup_Container", "Minimessage_Container", "FX", "Loading_Screen", "Garbage"};
-std::array<engine::Ref<engine::Transform>, 36>& Cache() {
-    static std::array<engine::Ref<engine::Transform>, 36> cache;
-    return cache;
+struct Anchors {
+    std::array<engine::Ref<engine::Transform>, 36> refs;
+    std::array<bool, 36> reported{};  // a missing object is logged once
+    bool resolved = false;
+};
+
+Anchors& Cache() {
+    static Anchors anchors;
+    return anchors;
 }
 
-engine::Transform* Anchor(std::size_t index) {
-    engine::Ref<engine::Transform>& ref = Cache()[index];
-    if (engine::Transform* t = ref.get()) return t;
+engine::Transform* Lookup(std::size_t index, bool report) {
+    Anchors& a = Cache();
     engine::World* world = engine::World::CurrentOrNull();
     engine::GameObject* found = world ? world->Find(kNames[index]) : nullptr;
-    ref = found ? &found->transform() : nullptr;
-    return ref.get();
+    a.refs[index] = found ? &found->transform() : nullptr;
+    // Only an anchor that is asked for and missing is an error; the scene may lack the others.
+    if (!found && world && report && !a.reported[index]) {
+        a.reported[index] = true;
+        engine::Debug::LogWarning("SceneTransforms: NO SCENE OBJECT NAMED " + std::string(kNames[index]));
+    }
+    return a.refs[index].get();
+}
+
+// The first use finds every anchor in table order; afterwards only an anchor whose object is
+// gone (a new world) is looked up again.
+engine::Transform* Anchor(std::size_t index) {
+    Anchors& a = Cache();
+    if (!a.resolved && engine::World::CurrentOrNull()) {
+        a.resolved = true;
+        for (std::size_t i = 0; i < kNames.size(); ++i) Lookup(i, false);
+    }
+    if (engine::Transform* t = a.refs[index].get()) return t;
+    return Lookup(index, true);
 }
 }  // namespace
 
@@ -69,7 +93,7 @@ const std::vector<std::string_view>& SceneTransforms::Names() {
 }
 
 void SceneTransforms::Clear() {
-    for (auto& r : Cache()) r = nullptr;
+    Cache() = Anchors{};
     CORNERS.clear();
 }
 

@@ -1,0 +1,7 @@
+#include "core/Model/Data/CoastPatrolBehaviourData.h"
+
+namespace Model::Data {
+
+CoastPatrolBehaviourData::CoastPatrolBehaviourData() = default;
+
+}  // namespace Model::Data

@@ -1,0 +1,7 @@
+#include "core/Model/Data/DecalFXData.h"
+
+namespace Model::Data {
+
+DecalFXData::DecalFXData() = default;
+
+}  // namespace Model::Data
