@@ -259,3 +259,14 @@ TEST_F(LibraryTest, SpriteListsAreIndexedByMemberValue) {
 }
 
 }  // namespace
+
+TEST_F(LibraryTest, EverySoundOfTheTableLoadsWithAKnownLength) {
+    for (const auto& entry : Model::Enum::EnumInfo<Sounds>::members) {
+        if (entry.value == Sounds::NONE) continue;
+        auto clip = Library::GetSound(entry.value);
+        ASSERT_NE(clip, nullptr) << entry.name;
+        EXPECT_TRUE(clip->lengthKnown()) << entry.name;
+        EXPECT_GT(clip->length(), 0.f) << entry.name;
+    }
+    EXPECT_TRUE(Errors().empty());
+}
