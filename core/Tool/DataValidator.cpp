@@ -193,6 +193,13 @@ private:
         return it == obj.end() ? nullptr : &*it;
     }
 
+    bool PlaceOfNoAsset(const std::string& field, int index) const {
+        auto list = IndexedListOf(id_);
+        if (!list || list->listField != field) return false;
+        const std::string member = list->rule.name(index);
+        return member == "NONE" || member == "ANY";
+    }
+
     void DesignReference(const std::string& where, const std::string& field, const json& value) {
         if (value.is_null() || (value.is_string() && value.get<std::string>().empty())) {
             if (!EmptyTested(field) && !(field == "objects" && id_ == DesignAssetId::TURRETSCRIPTABLES))
@@ -255,8 +262,14 @@ private:
             const std::string where = path.empty() ? key : path + "." + key;
             if (ReferenceFields().count(key)) {
                 if (value.is_array()) {
-                    for (std::size_t i = 0; i < value.size(); ++i)
+                    for (std::size_t i = 0; i < value.size(); ++i) {
+                        // The places of NONE and ANY in an enum-indexed list serve no asset; every
+                        // reader skips those values.
+                        if (path.empty() && PlaceOfNoAsset(key, static_cast<int>(i)) &&
+                            (value[i].is_null() || (value[i].is_string() && value[i].get<std::string>().empty())))
+                            continue;
                         DesignReference(where + "[" + std::to_string(i) + "]", key, value[i]);
+                    }
                 } else {
                     DesignReference(where, key, value);
                 }

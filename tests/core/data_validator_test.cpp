@@ -51,6 +51,12 @@ TEST_F(DataValidatorTest, IndexedListsMustHoldEachMemberAtItsValue) {
     // The turret list may leave places empty; other lists may not.
     v.CheckDesign(DesignAssetId::TURRETSCRIPTABLES);
     EXPECT_FALSE(Has(For(v, "Design/ScriptableLists/TurretScriptables.json"), "empty reference"));
+
+    // The place of NONE serves no asset and may stay empty; the next may not.
+    v.CheckDesign(DesignAssetId::ENEMYSCRIPTABLES);
+    auto enemies = For(v, "Design/ScriptableLists/EnemyScriptables.json");
+    EXPECT_FALSE(Has(enemies, "objects[0]: empty reference"));
+    EXPECT_TRUE(Has(enemies, "objects[1]: empty reference"));
 }
 
 TEST_F(DataValidatorTest, ReferencesDivisorsAndBridgedNames) {
