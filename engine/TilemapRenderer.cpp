@@ -17,7 +17,6 @@ void TilemapRenderer::CollectDraws(RenderQueue& queue) {
     const Transform& t = transform();
     Vector3 lossy = t.lossyScale();
     Vector3 cell = map->cellSize();
-    Vector2 cellWorld(std::fabs(cell.x * lossy.x), std::fabs(cell.y * lossy.y));
     float rotationZ = t.eulerAngles().z;
     // The cell-to-world mapping is affine: find the centre of cell 0 and one step along each
     // axis once, instead of walking the hierarchy for every tile.
@@ -31,13 +30,13 @@ void TilemapRenderer::CollectDraws(RenderQueue& queue) {
         if (!sprite) continue;
         Color tint = map->color * tile->color;
         if (tint.a <= 0.f) continue;
-        Vector2 spriteSize = sprite->size();
         DrawItem item;
         item.sprite = sprite;
         item.position = origin + stepX * static_cast<float>(pos.x) + stepY * static_cast<float>(pos.y) +
                         stepZ * static_cast<float>(pos.z);
-        item.scale = Vector2(spriteSize.x > 0.f ? cellWorld.x / spriteSize.x : 0.f,
-                             spriteSize.y > 0.f ? cellWorld.y / spriteSize.y : 0.f);
+        // A tile keeps its own size, scaled with its layer: a sprite drawn for one cell fills it,
+        // one drawn two cells wide (a long beach) covers its neighbour as well.
+        item.scale = Vector2(std::fabs(lossy.x), std::fabs(lossy.y));
         item.rotationZ = rotationZ;
         item.color = tint;
         // A mirrored layer mirrors its tiles.

@@ -75,7 +75,8 @@ TEST_F(StartUpTest, ALaterStartLoadsTheProgressAndOpensTheMainMenu) {
     EXPECT_EQ(CountOf("SavegameEvent.FIRST_START"), 0);
     EXPECT_EQ(CountOf("MissionEvent.MISSION_SELECTED"), 0);
     ASSERT_TRUE(GamePlayModel::MISSION);
-    EXPECT_EQ(GamePlayModel::MISSION->missionType, MissionType::NONE);
+    // The menu backdrop's build turns the idle mission into the main-menu mission.
+    EXPECT_EQ(GamePlayModel::MISSION->missionType, MissionType::MAIN_MENU);
 }
 
 TEST_F(StartUpTest, QuittingSavesTheProgress) {

@@ -168,7 +168,7 @@ TEST_F(TilemapTest, CloningALayerCopiesItsTilesSharingTheTileObjects) {
     EXPECT_EQ(layer->GetTile({3, 4, 0})->name, "magma");
 }
 
-TEST_F(TilemapTest, RendererDrawsOneStretchedTintedSpritePerTile) {
+TEST_F(TilemapTest, RendererDrawsOneTintedSpritePerTileAtItsOwnSize) {
     auto sprite = std::make_shared<Sprite>();
     sprite->rect = Rect(0, 0, 100, 50);  // 1 x 0.5 units
     auto decal = Tile::Create("vegetation", sprite);
@@ -187,8 +187,16 @@ TEST_F(TilemapTest, RendererDrawsOneStretchedTintedSpritePerTile) {
     const DrawItem& item = queue.items()[0];
     EXPECT_EQ(item.sprite, sprite.get());
     ExpectNear(item.position, Vector3(1.35f, 1.35f, 2));
-    EXPECT_NEAR(item.scale.x, 2.7f, 1e-4f);
-    EXPECT_NEAR(item.scale.y, 5.4f, 1e-4f);
+    // Tiles keep their own size (scaled with the layer), so a two-cell tile covers two cells.
+    EXPECT_NEAR(item.scale.x, 1.f, 1e-4f);
+    EXPECT_NEAR(item.scale.y, 1.f, 1e-4f);
+    layer->transform().setLocalScale(Vector3(2, 3, 1));
+    queue.Clear();
+    renderer->CollectDraws(queue);
+    ASSERT_EQ(queue.items().size(), 1u);
+    EXPECT_NEAR(queue.items()[0].scale.x, 2.f, 1e-4f);
+    EXPECT_NEAR(queue.items()[0].scale.y, 3.f, 1e-4f);
+    layer->transform().setLocalScale(Vector3(1, 1, 1));
     EXPECT_EQ(item.color, Color(1, 0.5f, 1, 0.5f));
     EXPECT_EQ(item.sortingOrder, -1);
 
