@@ -63,8 +63,8 @@ public:
 class ObjectViewTest : public vexmoor::test::CoreTestFixture {
 protected:
     void TearDown() override {
-        ObjectView::canClickNonUI = {};
-        ObjectView::destructionEffect = {};
+        ObjectView::canClickNonUI = nullptr;
+        ObjectView::destructionEffect = nullptr;
     }
     ProbeView* MakeView(const std::string& name, int hp = 1, int maxHp = 1) {
         auto* v = CreateWith<ProbeView>(name);

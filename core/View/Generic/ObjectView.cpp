@@ -22,8 +22,6 @@ using Extension::VexmoorExtension;
 using Model::Enum::ObjectType;
 using namespace Model::Event;
 
-std::function<bool()> ObjectView::canClickNonUI;
-std::function<void(ObjectView&)> ObjectView::destructionEffect;
 
 void ObjectView::Awake() { OnCreated(); }
 void ObjectView::OnEnable() { OnActivated(); }

@@ -37,11 +37,13 @@ public:
 
     // Whether a click may act on the map (the pointer is over no UI element). The rule library
     // fills this with its own test; while it is empty the event system's hover test stands in.
-    static std::function<bool()> canClickNonUI;
+    // Plain function pointers, constant-initialised: the rule library sets them from its own static
+    // initialisation, which may run before this file's.
+    static inline bool (*canClickNonUI)() = nullptr;
     // Spawns the destruction effect of the view's model (building, enemy or shot), with its
     // sound and shake. The rule library fills this; subclasses reach it through
     // PlayDestructionEffect in their own death sequence.
-    static std::function<void(ObjectView& view)> destructionEffect;
+    static inline void (*destructionEffect)(ObjectView& view) = nullptr;
 
     void Awake() final;
     void OnEnable() final;
