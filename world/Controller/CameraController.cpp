@@ -199,6 +199,7 @@ void CameraController::Pinch(engine::Transform& cam) {
 
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
+    if (height <= 0.f) return;  // no screen to measure the gesture on
     const float pixel = mainCam->orthographicSize / (height * 0.5f);
     const engine::Vector2 midpoint((p1.x + p0.x) * 0.5f - width * 0.5f, (p1.y + p0.y) * 0.5f - height * 0.5f);
     const engine::Vector3 position = cam.position();

@@ -36,7 +36,7 @@ void InputController::Update() {
             const float held = timer;
             InputEvent::CLICK.Raise();
             InputEvent::CLICK_NO_UI.Raise();
-            if (held <= threshold) InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
+            if (held < threshold) InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
             // The timer keeps its value this frame; the next frame without a press clears it.
             return;
         }
