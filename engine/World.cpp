@@ -434,13 +434,23 @@ void World::ApplicationQuit() {
 }
 
 GameObject* World::Find(std::string_view name) const {
-    // Hierarchy order: roots in order, depth first.
+    // Hierarchy order: roots in order, depth first. While a scene loads, objects later in the file
+    // are built but not yet activated; they count as active when they are about to be, so a
+    // component's Awake can find any active object of the scene.
     std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
         GameObject& o = t->gameObject();
-        if (!o.activeInHierarchy_) continue;
+        bool active = o.activeInHierarchy_;
+        if (!active && o.suspended_ && o.activeSelf_) {
+            active = true;
+            for (Transform* p = t->parent_; p && active; p = p->parent_) {
+                const GameObject& po = p->gameObject();
+                active = po.activeInHierarchy_ || (po.suspended_ && po.activeSelf_);
+            }
+        }
+        if (!active || o.destroying_) continue;
         if (o.name_ == name && o.alive()) return &o;
         for (auto it = t->children_.rbegin(); it != t->children_.rend(); ++it) stack.push_back(*it);
     }

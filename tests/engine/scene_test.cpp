@@ -117,3 +117,21 @@ TEST_F(SceneTest, TemplatesAreCachedPrototypesAndInstancesRemapInternalReference
     EXPECT_EQ(templates.Instantiate("Resources/Missing.json"), nullptr);
     EXPECT_TRUE(Logged("Missing.json"));
 }
+
+namespace {
+class FindsLater : public Component {
+public:
+    std::string found;
+    void Awake() override {
+        if (GameObject* o = GameObject::Find("Later")) found = o->name();
+        if (GameObject::Find("Hidden")) found += "+hidden";
+    }
+};
+VEXMOOR_REGISTER_COMPONENT(FindsLater, "TestFindsLater");
+}  // namespace
+
+TEST_F(SceneTest, AwakeFindsObjectsLaterInTheSceneButNotInactiveOnes) {
+    LoadScene(R"({"objects": [{"name": "First", "components": [{"type": "TestFindsLater"}]},
+                               {"name": "Later"}, {"name": "Off", "active": false, "children": [{"name": "Hidden"}]}]})");
+    EXPECT_EQ(world().Find("First")->GetComponent<FindsLater>()->found, "Later");
+}
