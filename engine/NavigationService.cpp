@@ -229,12 +229,15 @@ bool NavigationService::Build(NavMeshSurface& surface) {
                                          {geometry.clipMin.x, geometry.clipMax.y}});
     } else {
         for (NavMeshWalkable* w : world.FindObjectsOfType<NavMeshWalkable>()) {
-            if (!w->isActiveAndEnabled() || !(surface.layerMask() & (1 << w->layer()))) continue;
+            if (!w->isActiveAndEnabled() || w->gameObject().isDestroying() ||
+                !(surface.layerMask() & (1 << w->layer())))
+                continue;
             geometry.walkable.push_back(NavMeshBuilder::BoxFootprint(w->transform(), w->center(), w->size()));
         }
     }
     for (NavMeshObstacle* o : world.FindObjectsOfType<NavMeshObstacle>()) {
-        if (!o->isActiveAndEnabled() || !o->carve()) continue;
+        // An obstacle destroyed this frame (a wall knocked out for an opening) is gone already.
+        if (!o->isActiveAndEnabled() || !o->carve() || o->gameObject().isDestroying()) continue;
         if (surface.air() ? !o->affectsAir() : !o->affectsGround()) continue;
         geometry.obstacles.push_back(NavMeshBuilder::BoxFootprint(o->transform(), o->center(), o->size()));
     }

@@ -257,6 +257,7 @@ protected:
 TEST_F(GeneratedMapNavTest, GroundAgentReachesTheCentreFromTheBorderOfEveryWorld) {
     const engine::Vector3 centre(20.25f, 16.2f, 0.f);
     auto& nav = engine::World::Current().Service<engine::NavigationService>();
+    int complete = 0;
     for (WorldType world : {WorldType::DESERT, WorldType::JUNGLE_COAST, WorldType::MOUNTAIN, WorldType::VOLCANO, WorldType::SNOW}) {
         for (int seed : {3, 17, 4242}) {
             SCOPED_TRACE("world " + std::to_string(static_cast<int>(world)) + " seed " + std::to_string(seed));
@@ -271,6 +272,7 @@ TEST_F(GeneratedMapNavTest, GroundAgentReachesTheCentreFromTheBorderOfEveryWorld
                 ASSERT_NE(path.status(), engine::NavMeshPathStatus::Invalid);
                 ASSERT_FALSE(path.corners().empty());
                 if (path.status() == engine::NavMeshPathStatus::Complete) {
+                    ++complete;
                     EXPECT_LT(engine::Vector3::Distance(path.corners().back(), centre), 1.f);
                 } else {
                     // Walled in: the path ends short of the centre, and the centre is not on the
@@ -280,6 +282,8 @@ TEST_F(GeneratedMapNavTest, GroundAgentReachesTheCentreFromTheBorderOfEveryWorld
             }
         }
     }
+    // Walls knocked out for openings must not stay in the mesh: many maps reach their centre.
+    EXPECT_GT(complete, 8);
 }
 
 }  // namespace
