@@ -102,7 +102,7 @@ def mock_scene(src, world, out_svg):
             tile("borderETile", 4, y)
     tile("vegetationDecalTiles_0", 0, 0)
     tile("vegetationDecalTiles_2", 0, 2)
-    tile("specialDecalTiles_0", 2, 2)
+    tile("landmarkDecal_0", 2, 2)
     tile("groundcoverDecalTiles_0", 3, 0)
     tile("groundcoverDecalTiles_1", 2, 1)
 

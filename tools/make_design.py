@@ -1121,8 +1121,11 @@ def make_scenarios():
                "groundcoverScaleVariation": v[7], "vegetationOffset": v[8], "groundcoverOffset": v[9]}
         for t in tile_names:
             obj[t] = sprite_path(folder, t)
-        for arr in ("vegetationDecalTiles", "groundcoverDecalTiles", "specialDecalTiles"):
-            files = sorted(f for f in os.listdir(os.path.join(ASSETS, "Sprites", folder)) if f.startswith(arr + "_"))
+        # Decal lists by field, with the file-name prefix of their sprites.
+        for arr, prefix in (("vegetationDecalTiles", "vegetationDecalTiles"),
+                            ("groundcoverDecalTiles", "groundcoverDecalTiles"),
+                            ("specialDecalTiles", "landmarkDecal")):
+            files = sorted(f for f in os.listdir(os.path.join(ASSETS, "Sprites", folder)) if f.startswith(prefix + "_"))
             obj[arr] = ["Sprites/%s/%s" % (folder, f) for f in files]
         out["Design/Scenarios/%s.json" % name] = clean(obj)
     FILES.update(out)

@@ -2124,7 +2124,8 @@ def theme_tiles(world):
     for i in range(SPECIAL_DECALS):
         s = new()
         special_decal(s, th, world, i)
-        tiles["specialDecalTiles_%d" % i] = s
+        # Landmark decals of the theme's third decal list; the files go by their own name.
+        tiles["landmarkDecal_%d" % i] = s
     s = Svg(PPU, PPU)
     opening_cover(s, th, world)
     tiles["openingCover"] = s
