@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AnimatedColor.h"
+#include "engine/AnimatedProperty.h"
 #include "engine/Bounds.h"
 #include "engine/BoundsInt.h"
 #include "engine/Color.h"
@@ -20,12 +22,17 @@ class Grid;
 // layer's own transform (and its parents') place the cells in the world, the nearest Grid at or
 // above the layer gives the cell size. A copy (as made by instantiating the object) holds the
 // same tiles in the same cells.
-class Tilemap : public Component {
+class Tilemap : public Component, public AnimatedAlpha, public AnimatedColor {
 public:
     // Where in its cell a tile sits, as a fraction of the cell size.
     Vector3 tileAnchor = Vector3(0.5f, 0.5f, 0.f);
     // Tints every tile of the layer (animations fade layers through its alpha).
     Color color = Color::white();
+
+    float GetAnimatedAlpha() const override { return color.a; }
+    void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+    Color GetAnimatedColor() const override { return color; }
+    void SetAnimatedColor(const Color& c) override { color = c; }
 
     // A null tile clears the cell.
     void SetTile(const Vector3Int& cell, std::shared_ptr<Tile> tile);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Button.h"
+#include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
@@ -491,4 +492,30 @@ TEST_F(UiTest, ImageFillAmountStaysInRangeAndRadialFillCoversItsShare) {
         EXPECT_LE(p.y, 0.5f + 1e-5f);
     }
     EXPECT_TRUE(Image::RadialFill(M::Radial360, 0, true, 0.f).empty());
+}
+
+// A camera shown in a UI element draws into the element's screen rectangle, only while the
+// element is active; it starts switched off so it never draws full screen.
+TEST_F(UiTest, CameraImageDrawsItsCameraInsideTheElementOnly) {
+    LoadScene(R"({"objects": [
+      {"name": "Cam", "components": [{"type": "Camera", "enabled": false}]},
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}], "children": [
+        {"name": "Panel", "components": [
+          {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+           "anchoredPosition": [-40, 20], "sizeDelta": [256, 180]},
+          {"type": "CameraImage", "camera": "Cam", "inset": 8}]}]}]})");
+    Step();
+    auto* cam = world().Find("Cam")->GetComponent<Camera>();
+    ASSERT_TRUE(cam->enabled());
+    // The panel spans (984, 20) to (1240, 200) on the 1280 x 720 screen, less 8 at each edge.
+    const Rect r = cam->pixelRect();
+    EXPECT_NEAR(r.xMin(), 992.f, 0.5f);
+    EXPECT_NEAR(r.yMin(), 28.f, 0.5f);
+    EXPECT_NEAR(r.width, 240.f, 0.5f);
+    EXPECT_NEAR(r.height, 164.f, 0.5f);
+    GameObject* panel = world().Find("Panel");
+    panel->SetActive(false);
+    EXPECT_FALSE(cam->enabled());
+    panel->SetActive(true);
+    EXPECT_TRUE(cam->enabled());
 }

@@ -7,6 +7,7 @@
 
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
+#include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Event/BattleEvents.h"
 #include "core/Model/Event/ConstructionEvent.h"
@@ -15,6 +16,7 @@
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/SkirmishEvent.h"
 #include "engine/Camera.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -149,6 +151,41 @@ TEST_F(MiniMapWeatherTest, RandomToggleDrawsTwicePerCycle) {
     EXPECT_FALSE(child->activeSelf());
     StepSeconds(30.f);
     EXPECT_TRUE(child->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The game scene as authored: the first start opens a mission from another component's Start,
+// before the weather controller's own Start, and the weather must still follow that mission.
+class GameSceneWeatherTest : public vexmoor::test::CoreTestFixture {};
+
+TEST_F(GameSceneWeatherTest, FirstMissionShowsOnlyItsWorldsWeatherAndNoMinimap) {
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return CountOf("MissionEvent.MISSION_STARTED") > 0; }, 120));
+    Step(2);
+    ASSERT_TRUE(Model::Basic::GamePlayModel::MISSION);
+    const auto world = Model::Basic::GamePlayModel::MISSION->worldType;
+    const std::map<WorldType, std::vector<std::string>> lists = {
+        {WorldType::JUNGLE_COAST, {"Weather_Jungle_Rain"}},
+        {WorldType::SNOW, {"Weather_Snow", "Weather_Snow_Storm"}},
+        {WorldType::MOUNTAIN, {"Weather_Mountain_Clouds"}},
+        {WorldType::VOLCANO, {"Weather_Volcano_Ash", "Weather_Volcano_Embers"}},
+        {WorldType::DESERT, {"Weather_Desert_Sand"}}};
+    auto* weather = engine::World::Current().Find("Weather");
+    ASSERT_NE(weather, nullptr);
+    for (const auto& [w, names] : lists)
+        for (const std::string& n : names) {
+            engine::Transform* t = weather->transform().Find(n);
+            ASSERT_NE(t, nullptr) << n;
+            EXPECT_EQ(t->gameObject().activeSelf(), w == world) << n;
+        }
+    EXPECT_FALSE(engine::Debug::Contains("no weather object"));
+    // No radar station: the panel is hidden and its camera does not draw.
+    auto* cam = engine::World::Current().Find("MiniMapCamera");
+    ASSERT_NE(cam, nullptr);
+    EXPECT_FALSE(cam->GetComponent<engine::Camera>()->enabled());
 }
 
 }  // namespace

@@ -348,4 +348,26 @@ TEST_F(OverlayBuildTest, BuildMarksTheGridAndPaintsTheWebWithAFreshGiverList) {
     EXPECT_EQ(space_->cellCount(), 0);
 }
 
+// With the scene's animators the layers fade between their display states instead of being
+// switched off: the grid between shown and invisible, the web between full and faint.
+TEST_F(OverlayBuildTest, LayersFadeThroughTheSceneAnimations) {
+    LoadLayers(30, 24, true);
+    auto data = std::make_shared<Model::Data::NewGameData>();
+    data->seed = 3;
+    GameEvent::GAME_NEW.Raise(data);
+    ASSERT_TRUE(StepUntil([&] { return CountOf("InitEvent.FULL_MAP_SET_UP") > 0; }, 400));
+    auto alphaAfter = [&](const std::function<void()>& change, engine::Tilemap* layer) {
+        change();
+        Step(30);  // half a second: every fade has run its length
+        EXPECT_TRUE(layer->gameObject().GetComponent<engine::TilemapRenderer>()->enabled());
+        return layer->color.a;
+    };
+    EXPECT_FLOAT_EQ(alphaAfter([] {}, space_), 0.f) << "hidden until placement starts";
+    EXPECT_FLOAT_EQ(alphaAfter([] { ConstructionEvent::MODE_CHANGED.Raise(true, nullptr); }, space_), 0.85f);
+    EXPECT_FLOAT_EQ(alphaAfter([] { ConstructionEvent::MODE_CHANGED.Raise(false, nullptr); }, space_), 0.f);
+    EXPECT_FLOAT_EQ(alphaAfter([] {}, energy_), 0.25f) << "faint after a build";
+    EXPECT_FLOAT_EQ(alphaAfter([] { EnergyEvent::ENERGY_ACTION_INITIATED.Raise(true); }, energy_), 0.9f);
+    EXPECT_FLOAT_EQ(alphaAfter([] { EnergyEvent::ENERGY_ACTION_INITIATED.Raise(false); }, energy_), 0.25f);
+}
+
 }  // namespace

@@ -42,7 +42,11 @@ void WeatherController::ReadFields(const engine::FieldReader& fields) {
     for (int i = 0; i < 5; ++i) fields.Read(kFields[i], names_[i]);
 }
 
-void WeatherController::Start() {
+void WeatherController::Start() { ResolveNames(); }
+
+// The scene's names are looked up on first need too: a mission can start (from another
+// component's Start) before this component's own Start has run.
+void WeatherController::ResolveNames() {
     ObjectList* lists[5] = {&jungleWeather, &snowWeather, &mountainWeather, &volcanoWeather, &desertWeather};
     for (int i = 0; i < 5; ++i) {
         for (const std::string& name : names_[i]) {
@@ -74,6 +78,7 @@ WeatherController::ObjectList* WeatherController::ListOf(WorldType world) {
 void WeatherController::OnMenuMain() { OnMissionStarted(std::make_shared<Model::Basic::MissionModel>()); }
 
 void WeatherController::OnMissionStarted(std::shared_ptr<Model::Basic::MissionModel> mission) {
+    ResolveNames();
     for (ObjectList* list : {&jungleWeather, &snowWeather, &mountainWeather, &volcanoWeather, &desertWeather})
         for (auto& o : *list)
             if (o) o->SetActive(false);

@@ -40,6 +40,7 @@ protected:
     void UpdateListeners(bool toAdd) override;
 
 private:
+    void ResolveNames();
     std::vector<std::string> names_[5];
 };
 
