@@ -23,6 +23,7 @@ import json
 import math
 import os
 import random
+import re
 
 PPU = 64                 # drawing px per world unit
 ENGINE_PX_PER_UNIT = 100  # the engine reads svg width/height at this many px per world unit
@@ -169,7 +170,19 @@ class Svg:
         self.stack = []
 
     def el(self, tag, **a):
-        self.items.append("<%s %s/>" % (tag, attrs(a)))
+        dash = a.pop("stroke_dasharray", None)
+        if dash is None:
+            self.items.append("<%s %s/>" % (tag, attrs(a)))
+            return
+        # The game's SVG loader draws dashed strokes unreliably, so a dashed outline is written
+        # as the element without its stroke and one short path per dash.
+        stroke = {k: a.pop(k) for k in ("stroke", "stroke_width", "stroke_linecap") if k in a}
+        if a.get("fill", "black") != "none":
+            self.items.append("<%s %s/>" % (tag, attrs(a)))
+        pattern = [float(v) for v in dash.replace(",", " ").split()]
+        for run in dash_runs(outline_points(tag, a), pattern):
+            d = "M" + " L".join("%s %s" % (n(x), n(y)) for x, y in run)
+            self.items.append("<path %s/>" % attrs(dict(d=d, fill="none", opacity=a.get("opacity"), **stroke)))
 
     def open(self, transform):
         self.items.append('<g transform="%s">' % transform)
@@ -181,6 +194,70 @@ class Svg:
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
                 % (n(self.size_w), n(self.size_h), n(self.w), n(self.h)))
         return head + "\n" + "\n".join(self.items) + "\n</svg>\n"
+
+
+def outline_points(tag, a):
+    """The outline of a circle, a (rounded) rect or an M/C path as a polyline, in the direction
+    and from the point SVG strokes them, so dashes fall where a renderer would put them."""
+    f = lambda k, d=0.0: float(a.get(k, d))
+    if tag == "circle":
+        cx, cy, r = f("cx"), f("cy"), f("r")
+        steps = max(48, int(2 * math.pi * r / 1.5))
+        return [(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
+                for i in range(steps + 1)]
+    if tag == "rect":
+        x, y, w, h = f("x"), f("y"), f("width"), f("height")
+        rx = min(f("rx"), w / 2, h / 2)
+        pts_ = []
+        corners = [(x + w - rx, y + rx, -90), (x + w - rx, y + h - rx, 0), (x + rx, y + h - rx, 90), (x + rx, y + rx, 180)]
+        pts_.append((x + rx, y))
+        for cx, cy, start in corners:
+            for i in range(9):
+                t = math.radians(start + 90 * i / 8)
+                pts_.append((cx + rx * math.cos(t), cy + rx * math.sin(t)))
+        pts_.append((x + rx, y))
+        return pts_
+    if tag == "path":
+        nums = [float(v) for v in re.findall(r"-?[0-9.]+", a["d"])]
+        if not re.fullmatch(r"\s*M[^A-Za-z]*(C[^A-Za-z]*)+", a["d"]) or (len(nums) - 2) % 6:
+            raise SystemExit("dashed paths must be M x y followed by C curves: " + a["d"])
+        pts_ = [(nums[0], nums[1])]
+        for k in range(2, len(nums), 6):
+            p0 = pts_[-1]
+            p1, p2, p3 = (nums[k], nums[k + 1]), (nums[k + 2], nums[k + 3]), (nums[k + 4], nums[k + 5])
+            for i in range(1, 33):
+                t = i / 32
+                u = 1 - t
+                pts_.append(tuple(u ** 3 * p0[j] + 3 * u * u * t * p1[j] + 3 * u * t * t * p2[j] + t ** 3 * p3[j]
+                                  for j in range(2)))
+        return pts_
+    raise SystemExit("no dashed outline for <%s>" % tag)
+
+
+def dash_runs(points, pattern):
+    """Cuts a polyline into the runs a dash pattern draws (an odd pattern repeats twice, as in SVG)."""
+    if len(pattern) % 2:
+        pattern = pattern * 2
+    runs, run, idx, left, on = [], [points[0]], 0, pattern[0], True
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        seg = math.hypot(x1 - x0, y1 - y0)
+        done = 0.0
+        while seg - done > left:
+            done += left
+            p = (x0 + (x1 - x0) * done / seg, y0 + (y1 - y0) * done / seg)
+            if on:
+                run.append(p)
+                runs.append(run)
+            run = [p]
+            on = not on
+            idx = (idx + 1) % len(pattern)
+            left = pattern[idx]
+        left -= seg - done
+        if on:
+            run.append((x1, y1))
+    if on and len(run) > 1:
+        runs.append(run)
+    return runs
 
 
 def pts(points):

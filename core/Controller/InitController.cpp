@@ -6,6 +6,7 @@
 #include "core/Model/Event/SavegameEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/IconSheet.h"
 #include "engine/Screen.h"
 
 namespace Controller {
@@ -14,6 +15,13 @@ VEXMOOR_REGISTER_COMPONENT(InitController, "InitController");
 
 using Model::Strings::SceneTransforms;
 using namespace Model::Event;
+
+// The game's own icon sheet for the <sprite=N> marks of texts (8 columns, 6 rows of 64 px), set
+// before any label of the scene lays out its text.
+void InitController::Awake() {
+    BaseController::Awake();
+    engine::IconSheet::SetDefault("Sprites/Icons/icon_sheet.svg", 8, 6);
+}
 
 // Every scene component has subscribed by now, so the first raise reaches all handlers.
 void InitController::Start() {

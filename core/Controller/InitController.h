@@ -7,6 +7,7 @@ namespace Controller {
 // the main menu; has the progress saved when the application quits.
 class InitController : public BaseController {
 public:
+    void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
     void AddSceneCorners();

@@ -1,0 +1,492 @@
+"""Object templates of the structures: buildings, wall pieces, turrets, map resources, harvest
+pop-ups and four generic props.
+
+Every kind has one table below, one row per template, so footprints, sprites and effect numbers
+are retuned in one place. Each row names its view component in a column of its own: today that is
+the core map-object view (or a timed remover for the pop-ups); when a subsystem's view class is
+written, that column changes and the tree stays as it is.
+
+Geometry. A structure stands on fine cells of one world unit. Construction snaps a structure's
+origin to whole-number x and y. The building-space grid starts at (-20.25, -16.2), so the fine
+cell that holds a whole-number point starts 0.25 left of and 0.2 below it (CELL_CORNER), and its
+middle lies 0.25 right of and 0.3 above it (CELL_MIDDLE). The grid paints a cell by a ray at its
+corner, so a structure's trigger box covers the corners of its own cells and stops short of its
+neighbours' corners (BOX_MARGIN). An n x n footprint takes the cells k - (n - 1) // 2, k < n, on
+each axis: odd sizes are centred on the origin's cell, even sizes grow up and to the right.
+
+Cell markers ("BCell_k", "ECell_k") sit on the whole-number points of their cells, because the
+build cells are their world positions and a collector finds its rift by equal cell positions.
+"""
+import json
+import math
+import os
+
+from .common import box, comp, obj, sprite
+
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
+
+# ---------------------------------------------------------------------------------------------
+# Shared numbers.
+
+CELL_CORNER = (-0.25, -0.2)  # lower-left corner of the fine cell, from its whole-number point
+CELL_MIDDLE = (0.25, 0.3)    # middle of the fine cell, from its whole-number point
+BOX_MARGIN = 0.1             # a trigger box ends this far short of the next cell's corner
+RIFT_OFFSET = (0.15, 0.2)    # where the map builder puts a rift, from a whole-number point
+
+# Depth of the trigger boxes. A building at -1.5 reaches the deposits and rifts it is placed on
+# (at -0.1 and -1.5). A turret at -8.5 must stay clear of the probe rays, which start ten units in
+# front of the probed point.
+BOX_DEPTH_BUILDING = 4.0
+BOX_DEPTH_TURRET = 2.0
+
+# Draw order of the parts of one structure (they share its depth).
+ORDER_GROUND = -1   # range ring, rift source
+ORDER_BODY = 0      # building picture, turret base
+ORDER_HEAD = 1      # turret head, wall piece
+ORDER_DETAIL = 3    # feature marks, effect particles
+ORDER_MARK = 5      # build-cell marks shown by a placement preview
+
+FX_LAYER = 4  # effect particles: the minimap camera leaves this layer out
+
+CELL_MARK = "Sprites/Tiles/Grid/tile_green.svg"
+CELL_MARK_COLOR = [1, 1, 1, 0.55]
+
+ANIM = "Animations/Structures/"
+
+
+def r(v):
+    """Rounded for stable output (and no -0.0)."""
+    v = round(float(v), 4)
+    return 0 if v == 0 else (int(v) if v == int(v) else v)
+
+
+def v3(x, y, z=0):
+    return [r(x), r(y), r(z)]
+
+
+def offsets(n):
+    return [k - (n - 1) // 2 for k in range(n)]
+
+
+def middle(n):
+    """Middle of an n x n footprint, from the origin."""
+    o = offsets(n)
+    return ((o[0] + o[-1]) / 2 + CELL_MIDDLE[0], (o[0] + o[-1]) / 2 + CELL_MIDDLE[1])
+
+
+def view(kind, object_type):
+    """The view column of a row: a component type name, or a full component."""
+    return comp(kind, objectType=object_type) if isinstance(kind, str) else kind
+
+
+def trigger_box(n, depth, origin=(0, 0)):
+    """The footprint's trigger box: every own cell corner inside, no neighbour's corner."""
+    o = offsets(n)
+    lo_x = o[0] + CELL_CORNER[0] - BOX_MARGIN + origin[0]
+    lo_y = o[0] + CELL_CORNER[1] - BOX_MARGIN + origin[1]
+    return box((n, n, r(depth)), center=v3(lo_x + n / 2, lo_y + n / 2), trigger=True)
+
+
+def cutout(n):
+    """The footprint cut out of the ground navigation mesh."""
+    mx, my = middle(n)
+    return obj("Navmesh_Cutout", [comp("NavMeshObstacle", center=v3(mx, my), size=[n, n, 1], carve=True)])
+
+
+def cell_marker(name, x, y, with_box=False):
+    parts = [box((0.8, 0.8, 1))] if with_box else []
+    mark = obj("Mark", [sprite(CELL_MARK, ORDER_MARK, color=CELL_MARK_COLOR)],
+               position=v3(CELL_MIDDLE[0], CELL_MIDDLE[1]))
+    return obj(name, parts, [mark], position=v3(x, y))
+
+
+def build_space(n):
+    """The "Space" child: one "BCell" marker per cell, hidden until a preview shows them."""
+    o = offsets(n)
+    cells = [cell_marker("BCell_%d" % k, x, y) for k, (x, y) in enumerate((x, y) for y in o for x in o)]
+    return obj("Space", children=cells, active=False)
+
+
+def indicator():
+    # The building view switches it on when the structure is made; nothing to show yet.
+    return obj("Indicator", active=False)
+
+
+def particles(name, position, active=True, **fields):
+    settings = {"layer": FX_LAYER, "sortingOrder": ORDER_DETAIL, "simulationSpace": "Local"}
+    settings.update(fields)
+    return obj(name, [comp("ParticleSystem", **settings)], position=position, active=active)
+
+
+def animator(controller):
+    return comp("Animator", controller=ANIM + controller)
+
+
+# ---------------------------------------------------------------------------------------------
+# Buildings. Footprints follow the sprite sizes; the picture is "Optical", whose look the shared
+# animator drives (suggest, idle, destroy).
+
+B = "ObjectView"
+BUILDINGS = [
+    # file stem                     picture               cells  nav cut  view  extra parts
+    ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    B,    ()),
+    ("Building_Collector",         "COLLECTOR",           2,     True,    B,    ("collecting",)),
+    ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    B,    ()),
+    ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    B,    ()),
+    ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    B,    ()),
+    ("Building_Oil_Station",       "OIL_STATION",         2,     True,    B,    ()),
+    # Enemies come out of the portal's middle, so it cuts no hole where they stand.
+    ("Building_Portal",            "PORTAL",              3,     False,   B,    ("swirl",)),
+    ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    B,    ()),
+    ("Building_Radar_Station",     "RADAR_STATION",       2,     True,    B,    ()),
+    ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
+    ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    B,    ()),
+    ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    B,    ()),
+    # The whole turbine picture is its rotor (a disc), so the spinner goes on "Optical".
+    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ()),
+    ("Building_Wreck",             "WRECK",               2,     True,    B,    ()),
+]
+
+
+def collecting(n):
+    # Exogas drawn in from the rift's rim; the collector shows it only while it harvests.
+    mx, my = middle(n)
+    return particles("Particles_Collecting", v3(mx, my), active=False, shape="Circle", radius=0.9,
+                     emitFromEdge=True, startSpeed=[-1.0, -0.7], startLifetime=[0.8, 1.0],
+                     startSize=[0.08, 0.16], startColor="#a66bffd9", rateOverTime=14, maxParticles=40,
+                     sizeOverLifetime=True, sizeStart=1, sizeEnd=0.4)
+
+
+def swirl(n):
+    mx, my = middle(n)
+    return particles("Portal_Swirl", v3(mx, my), shape="Circle", radius=1.3, emitFromEdge=True,
+                     startSpeed=[-1.3, -0.9], startLifetime=[0.9, 1.2], startSize=[0.1, 0.2],
+                     startColor="#ff7a1fcc", rateOverTime=18, maxParticles=50,
+                     colorOverLifetime=True, colorStart=[1, 1, 1, 1], colorEnd=[1, 0.3, 0.2, 0])
+
+
+EXTRAS = {"collecting": collecting, "swirl": swirl}
+
+
+def building(stem, picture, n, cut, kind, extras):
+    mx, my = middle(n)
+    children = [obj("Optical", [sprite("Sprites/Buildings/%s.svg" % picture, ORDER_BODY)], position=v3(mx, my))]
+    children += [EXTRAS[e](n) for e in extras]
+    children += [build_space(n), indicator()]
+    if cut:
+        children.append(cutout(n))
+    return obj(stem.upper(), [view(kind, "BUILDING"), trigger_box(n, BOX_DEPTH_BUILDING),
+                              animator("GENERIC_Building_Animator.json")], children)
+
+
+# ---------------------------------------------------------------------------------------------
+# Walls. The wall building holds no piece of its own: its view puts one piece template under
+# "Walltype_Holder" by the neighbours it senses. "Optical" is the preview's look only (the
+# default animator state hides it). Every piece carries one connector in its middle and four
+# sensors in the middles of the neighbouring cells, so any piece notices a neighbour on any side.
+
+WALL = ("Building_Wall", 1, B)  # file stem, cells, view
+
+WALL_PIECES = ["WallCornerNE", "WallCornerNW", "WallCornerSE", "WallCornerSW", "WallCross", "WallSideE",
+               "WallSideN", "WallSideS", "WallSideW", "WallStraightSN", "WallStraightWE"]
+
+SENSOR_SIZE = (0.4, 0.4, 0.5)
+SENSORS = [("Sensor_North", (0, 1)), ("Sensor_South", (0, -1)), ("Sensor_East", (1, 0)), ("Sensor_West", (-1, 0))]
+
+
+def wall_building():
+    stem, n, kind = WALL
+    mx, my = middle(n)
+    children = [
+        obj("Optical", [sprite("Sprites/Buildings/WALL.svg", ORDER_BODY)], position=v3(mx, my)),
+        obj("Walltype_Holder", position=v3(mx, my)),
+        obj("SelfHealingFeature", [sprite("Sprites/Buildings/Walls/WALL_SELFHEALING.svg", ORDER_DETAIL)],
+            position=v3(mx, my), active=False),
+        build_space(n),
+        indicator(),
+        cutout(n),
+    ]
+    return obj(stem.upper(), [view(kind, "BUILDING"), trigger_box(n, BOX_DEPTH_BUILDING),
+                              animator("GENERIC_Wall_Animator.json")], children)
+
+
+def wall_piece(stem):
+    name = stem.upper()
+    sensors = [obj(s, [box(SENSOR_SIZE, trigger=True)], position=v3(*d)) for s, d in SENSORS]
+    return obj(name, [sprite("Sprites/Buildings/Walls/%s.svg" % name, ORDER_HEAD)], [
+        obj("Connector_Center", [box(SENSOR_SIZE, trigger=True)]),
+        obj("Sensors", children=sensors),
+    ])
+
+
+# ---------------------------------------------------------------------------------------------
+# Turrets. Base ("Body") and head ("Head") share a canvas and its centre, the turning point.
+# The direct children of "Head" are the tilting barrels, one per weapon, each with its "Firespot"
+# at the muzzle (head pictures face north). Gun visuals: "beam" gives the first fire spot a world
+# line for the railgun trail, "flame" a muzzle emitter.
+
+MUZZLE = [(0, 0.42)]  # fire spot of a one-weapon turret, in footprints from the turning point
+
+T = "ObjectView"
+TURRETS = [
+    # file stem                       cells  fire spots (per weapon)             gun      view
+    ("Turret_Artillery",              2,     MUZZLE,                             None,    T),
+    ("Turret_Atomic_Bomb",            2,     [(0, 0.4)],                         None,    T),
+    ("Turret_Cannon",                 1,     MUZZLE,                             None,    T),
+    ("Turret_Cluster",                2,     [(0, 0.3)],                         None,    T),
+    ("Turret_Cluster_Mine",           1,     [(-0.08, 0.3), (0.08, 0.3)],        None,    T),
+    ("Turret_Dual_GAU",               1,     [(-0.12, 0.42), (0.12, 0.42)],      None,    T),
+    ("Turret_Energy",                 1,     [(0, 0.3)],                         None,    T),
+    ("Turret_Enhanced_Cannon",        1,     MUZZLE,                             None,    T),
+    ("Turret_Enhanced_Flamethrower",  1,     MUZZLE,                             "flame", T),
+    ("Turret_Enhanced_Railgun",       2,     MUZZLE,                             "beam",  T),
+    ("Turret_Enhanced_Samsite",       1,     [(0, 0.3)],                         None,    T),
+    ("Turret_Enhanced_Tesla",         1,     [(0, 0.3)],                         None,    T),
+    ("Turret_Flak2000",               1,     MUZZLE,                             None,    T),
+    ("Turret_Flak4000",               2,     MUZZLE,                             None,    T),
+    ("Turret_Flamethrower",           1,     MUZZLE,                             "flame", T),
+    ("Turret_GAU",                    1,     MUZZLE,                             None,    T),
+    ("Turret_High_Range",             2,     MUZZLE,                             None,    T),
+    ("Turret_Infinity",               2,     [(0, 0.38)],                        None,    T),
+    ("Turret_Machinegun",             1,     MUZZLE,                             None,    T),
+    ("Turret_Mine",                   1,     [(0, 0.25)],                        None,    T),
+    ("Turret_Napalmizer",             1,     MUZZLE,                             "flame", T),
+    ("Turret_Nuclear_Mine",           1,     [(0, 0.25)],                        None,    T),
+    ("Turret_Pak",                    1,     MUZZLE,                             None,    T),
+    ("Turret_Pulselight",             1,     [(0, 0.38)],                        None,    T),
+    ("Turret_Ragnarok_Station",       2,     [(0, 0.42), (0.32, 0.05)],          None,    T),
+    ("Turret_Railgun",                1,     MUZZLE,                             "beam",  T),
+    ("Turret_Samsite",                1,     [(0, 0.3)],                         None,    T),
+    ("Turret_Super_Napalmizer",       2,     MUZZLE,                             "flame", T),
+    ("Turret_Swarmsite",              2,     [(0, 0.3)],                         None,    T),
+    ("Turret_Tesla",                  1,     [(0, 0.3)],                         None,    T),
+    ("Turret_Ultravolt",              2,     [(0, 0.3)],                         None,    T),
+    ("Turret_Vitiator_Cannon",        2,     MUZZLE,                             None,    T),
+]
+
+RANGE_RING_POINTS = 48
+RANGE_RING_WIDTH = 0.06
+RANGE_RING_COLOR = [0.17, 0.7, 0.64, 0.6]
+
+
+def turret_type(stem):
+    return stem[len("Turret_"):].upper()
+
+
+def range_display(mx, my):
+    # The turret view scales "Range_Display" to the range; the ring has radius 1 in its space and
+    # keeps its line width whatever the scale. The animator collapses it while hidden.
+    ring = [[r(math.cos(2 * math.pi * k / RANGE_RING_POINTS)), r(math.sin(2 * math.pi * k / RANGE_RING_POINTS)), 0]
+            for k in range(RANGE_RING_POINTS)]
+    line = comp("LineRenderer", positions=ring, width=RANGE_RING_WIDTH, color=RANGE_RING_COLOR,
+                useWorldSpace=False, loop=True, sortingOrder=ORDER_GROUND)
+    return obj("Range_Display", [animator("Turret_Range_Display.json")],
+               [obj("Range_Ring", [line], scale=[0, 0, 1])], position=v3(mx, my))
+
+
+def gun_part(gun, n):
+    if gun == "beam":
+        # The railgun trail draws from its own place to a point behind the target.
+        return obj("Railgun_Beam", [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], startWidth=0.12 * n,
+                                         endWidth=0.05 * n, startColor=[0.55, 0.95, 1, 1],
+                                         endColor=[0.17, 0.7, 1, 0.8], useWorldSpace=True,
+                                         sortingOrder=ORDER_DETAIL)])
+    if gun == "flame":
+        # Fed one particle at a time by the muzzle emitter while the turret fires.
+        return particles("Muzzle_Emitter", v3(0, 0), shape="Cone", radius=0.05 * n, angle=12,
+                         rateOverTime=0, startSpeed=[4, 5.5], startLifetime=[0.25, 0.35],
+                         startSize=[0.25 * n, 0.4 * n], startColor="#ffb347ff", maxParticles=60,
+                         sizeOverLifetime=True, sizeStart=0.6, sizeEnd=1.6, colorOverLifetime=True,
+                         colorStart=[1, 1, 1, 1], colorEnd=[0.8, 0.2, 0.05, 0], simulationSpace="World")
+    return None
+
+
+def turret(stem, n, spots, gun, kind):
+    name = turret_type(stem)
+    mx, my = middle(n)
+    barrels = []
+    for i, (fx, fy) in enumerate(spots):
+        parts = [gun_part(gun, n)] if gun and i == 0 else []
+        spot = obj("Firespot", children=parts, position=v3(0, fy * n))
+        barrels.append(obj("Barrel" if len(spots) == 1 else "Barrel_%d" % (i + 1), children=[spot],
+                           position=v3(fx * n, 0)))
+    optical = obj("Optical", children=[
+        obj("Body", [sprite("Sprites/Turrets/%s_base.svg" % name, ORDER_BODY)]),
+        obj("Head", [sprite("Sprites/Turrets/%s_head.svg" % name, ORDER_HEAD)], barrels),
+    ], position=v3(mx, my))
+    children = [optical, obj("Aimer", position=v3(mx, my)), obj("DelayedAimer", position=v3(mx, my)),
+                range_display(mx, my), build_space(n), indicator(), cutout(n)]
+    return obj("TURRET_" + name, [view(kind, "TURRET"), trigger_box(n, BOX_DEPTH_TURRET),
+                                  animator("GENERIC_Turret_Animator.json")], children)
+
+
+# ---------------------------------------------------------------------------------------------
+# Map resources.
+
+R = "ObjectView"
+
+# Material deposit: the picture is the decal tile under it; the object is a click box whose size
+# the deposit view sets from the decal. The view scales "Navmesh_Cutout" to 0.2 x the decal size,
+# so the obstacle box is 5 units wide and starts scaled for a decal of one unit.
+MATERIAL = ("Resource_Material", R, 5.0)  # file stem, view, cut-out width before scaling
+
+# Recyclable scrap dropped by enemies: its view picks a debris picture, turns it at random and
+# reads the box size as the scrap's bounds.
+RECYCLEABLE = ("Resource_Material_Recycleable", R, "Sprites/Debris/debris_0.svg", 0.8)
+
+# Exogas rift: "Sprite_Exogas_Source" must stay the first child (the rift takes its picture from
+# there). A collector fits it on a 2 x 2 block of cells; the "ECell" boxes lie in front of the
+# rift's own box, so a probe meets them first.
+RIFT = ("Resource_Exogas", R, 2)  # file stem, view, cells of the collector block
+
+# Exogas bubble: floats in front of the buildings (and behind ground units) so it can be clicked
+# over a building; its sphere keeps clear of the buildings' boxes in depth.
+BUBBLE = ("Resource_Exogas_Bubble", R, -4.0, 0.45)  # file stem, view, float depth, click radius
+
+# Harvest pop-ups: the resource's icon rises and fades over the place of the harvest; the pop-up
+# view writes "+amount" into "Text". Remover time 1 s.
+POPUP_DEPTH = -2.5
+HARVEST_POPUPS = [
+    # file stem                       resource     sparkle colour  view
+    ("Resource_Cash_Harvesting",     "CASH",      "#f2c232ff",    comp("DestroyByTime", time=1.0)),
+    ("Resource_Exogas_Harvesting",   "EXOGAS",    "#a66bffff",    comp("DestroyByTime", time=1.0)),
+    ("Resource_Material_Harvesting", "MATERIALS", "#c99a45ff",    comp("DestroyByTime", time=1.0)),
+]
+
+
+def material():
+    stem, kind, cut = MATERIAL
+    hole = comp("NavMeshObstacle", size=[cut, cut, 1], carve=True)
+    return obj(stem.upper(), [view(kind, "RESOURCE"), box((1, 1, 1))],
+               [obj("Navmesh_Cutout", [hole], scale=[r(1 / cut), r(1 / cut), 10])])
+
+
+def recycleable():
+    stem, kind, picture, size = RECYCLEABLE
+    return obj(stem.upper(), [view(kind, "RESOURCE"), box((size, size, 1)), sprite(picture, ORDER_DETAIL)])
+
+
+def rift():
+    stem, kind, n = RIFT
+    o = offsets(n)
+    # Markers on whole-number points, the rift itself RIFT_OFFSET above one.
+    cells = [cell_marker("ECell_%d" % k, x - RIFT_OFFSET[0], y - RIFT_OFFSET[1], with_box=True)
+             for k, (x, y) in enumerate((x, y) for y in o for x in o)]
+    mx, my = middle(n)
+    mx, my = mx - RIFT_OFFSET[0], my - RIFT_OFFSET[1]
+    return obj(stem.upper(), [view(kind, "RESOURCE"),
+                              trigger_box(n, 1.0, origin=(-RIFT_OFFSET[0], -RIFT_OFFSET[1]))], [
+        obj("Sprite_Exogas_Source", [sprite("Sprites/Resources/RESOURCE_EXOGAS.svg", ORDER_GROUND)],
+            position=v3(mx, my)),
+        obj("Space", children=cells, position=v3(0, 0, -0.5), active=False),
+    ])
+
+
+def bubble():
+    stem, kind, depth, radius = BUBBLE
+    return obj(stem.upper(), [view(kind, "RESOURCE"),
+                              comp("SphereCollider", radius=radius, center=v3(0, 0, depth)),
+                              animator("Exobubble.json")], [
+        obj("Optical", [sprite("Sprites/Resources/RESOURCE_EXOGAS_BUBBLE.svg", ORDER_HEAD)],
+            position=v3(0, 0, depth)),
+        particles("Shimmer", v3(0, 0, depth), shape="Circle", radius=0.3, startSpeed=[0.2, 0.4],
+                  startLifetime=[0.6, 0.9], startSize=[0.05, 0.1], startColor="#dcc1ffcc", rateOverTime=6,
+                  maxParticles=12, gravityModifier=-0.03),
+    ])
+
+
+def harvest_popup(stem, resource, colour, kind):
+    rise = obj("Rise", children=[
+        obj("Icon", [sprite("Sprites/Resources/%s.svg" % stem.upper(), ORDER_MARK)], scale=0.7),
+        obj("Text", [comp("TextLabel", text="+", fontSize=28, bold=True, alignment="MiddleLeft",
+                          raycastTarget=False)], position=v3(0.45, 0)),
+    ], position=v3(0, 0, POPUP_DEPTH))
+    sparkle = particles("Sparkle", v3(0, 0, POPUP_DEPTH), shape="Circle", radius=0.15, loop=False,
+                        duration=0.5, rateOverTime=0, bursts=[{"time": 0, "count": 8}],
+                        startSpeed=[0.8, 1.6], startLifetime=[0.3, 0.5], startSize=[0.08, 0.14],
+                        startColor=colour, maxParticles=8, colorOverLifetime=True,
+                        colorStart=[1, 1, 1, 1], colorEnd=[1, 1, 1, 0])
+    # `resource` becomes the pop-up view's resourceType once that view exists.
+    return obj(stem.upper(), [kind, animator("Harvest_Popup.json")], [rise, sparkle])
+
+
+# ---------------------------------------------------------------------------------------------
+# Generic props. No code asks for them yet; they carry their look only.
+
+GENERIC = [
+    # file stem            picture                           scale
+    ("Bigbomb",           "Sprites/Projectiles/BOMB_A.svg",  1),
+    ("Electrorifle",      "Sprites/Generic/generic_1.svg",   0.5),
+    ("ScifiRifle",        "Sprites/Generic/generic_2.svg",   0.5),
+]
+FOCUS_LINE = ("FocusLineRenderer", 0.05, [0.17, 0.7, 0.64, 0.9])  # file stem, width, colour
+
+
+def focus_line():
+    stem, width, colour = FOCUS_LINE
+    # Both ends are set by whoever draws the line; until then it has no length and draws nothing.
+    return obj(stem.upper(), [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=width, color=colour,
+                                   useWorldSpace=True, sortingOrder=ORDER_MARK)])
+
+
+# ---------------------------------------------------------------------------------------------
+
+
+def templates():
+    files = {}
+    for row in BUILDINGS:
+        files["Resources/Building/%s.json" % row[0]] = building(*row)
+    files["Resources/Building/%s.json" % WALL[0]] = wall_building()
+    for stem in WALL_PIECES:
+        files["Resources/Building/Walls/%s.json" % stem] = wall_piece(stem)
+    for row in TURRETS:
+        files["Resources/Turret/%s.json" % row[0]] = turret(*row)
+    res = "Resources/Terrain/Resource/%s.json"
+    files[res % MATERIAL[0]] = material()
+    files[res % RECYCLEABLE[0]] = recycleable()
+    files[res % RIFT[0]] = rift()
+    files[res % BUBBLE[0]] = bubble()
+    for row in HARVEST_POPUPS:
+        files[res % row[0]] = harvest_popup(*row)
+    for stem, picture, scale in GENERIC:
+        settings = {"scale": scale} if scale != 1 else {}
+        files["Resources/Generic/%s.json" % stem] = obj(stem.upper(), [sprite(picture, ORDER_DETAIL)], **settings)
+    files["Resources/Generic/%s.json" % FOCUS_LINE[0]] = focus_line()
+    check(files)
+    return files
+
+
+def check(files):
+    """Fails the run on a missing sprite or animation, a footprint that disagrees with its picture,
+    or a turret with fewer fire spots than its design data has weapons."""
+    problems = []
+    sizes = json.load(open(os.path.join(ASSETS, "Sprites", "sprites.json"), encoding="utf-8"))["sizes"]
+
+    def walk(node, path):
+        for c in node.get("components", []):
+            for key in ("sprite", "controller"):
+                if key in c and not os.path.exists(os.path.join(ASSETS, c[key])):
+                    problems.append("%s: %s %s does not exist" % (path, key, c[key]))
+        for child in node.get("children", []):
+            walk(child, path + "/" + child["name"])
+
+    for path, doc in files.items():
+        walk(doc, path)
+    for stem, picture, n, *_ in BUILDINGS:
+        if sizes.get("Buildings/%s.svg" % picture) != "%dx%d" % (n, n):
+            problems.append("%s: %d cells, but its picture is %s" % (stem, n, sizes.get("Buildings/%s.svg" % picture)))
+    weapons = {}
+    design = os.path.join(ASSETS, "Design", "Turrets")
+    for f in sorted(os.listdir(design)):
+        d = json.load(open(os.path.join(design, f), encoding="utf-8"))
+        weapons[d.get("turretType")] = len(d.get("weapons", []))
+    for stem, n, spots, *_ in TURRETS:
+        name = turret_type(stem)
+        if sizes.get("Turrets/%s_base.svg" % name) != "%dx%d" % (n, n):
+            problems.append("%s: %d cells, but its picture is %s" % (stem, n, sizes.get("Turrets/%s_base.svg" % name)))
+        if name not in weapons:
+            problems.append("%s: no turret design data of type %s" % (stem, name))
+        elif weapons[name] > len(spots):
+            problems.append("%s: %d weapons, %d fire spots" % (stem, weapons[name], len(spots)))
+    if problems:
+        raise SystemExit("structures:\n  " + "\n  ".join(problems))
