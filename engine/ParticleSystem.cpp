@@ -202,6 +202,10 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
+    // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
+    // not only a wider spread.
+    const Vector3 scale = t.lossyScale();
+    const float sx = std::abs(scale.x) / across, sy = std::abs(scale.y) / across;
     for (const Particle& p : run_.particles) {
         float life = 1.f - p.remaining / p.lifetime;
         float size = p.size;
@@ -211,7 +215,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
         DrawItem item;
         item.sprite = look;
         item.position = local ? t.TransformPoint(p.position) : p.position;
-        item.scale = Vector2(size / across, size / across);
+        item.scale = Vector2(size * sx, size * sy);
         item.color = color;
         item.sortingOrder = sortingOrder;
         queue.Add(item);

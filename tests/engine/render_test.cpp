@@ -387,6 +387,25 @@ TEST_F(RenderTest, ParticleBurstLivesItsLifetimeAndStopLetsParticlesFinish) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
+// Effects are spawned at the size of their blast: the object's scale sizes the particles too.
+TEST_F(RenderTest, ParticlesDrawAtTheirSizeTimesTheObjectsScale) {
+    auto* ps = CreateWith<ParticleSystem>("Blast");
+    ps->Stop();
+    ps->rateOverTime = 0.f;
+    ps->bursts = {{0.f, 1}};
+    ps->startSize = 0.5f;
+    ps->startSpeed = 0.f;
+    ps->Play();
+    Step();
+    ASSERT_EQ(render().drawList().size(), 1u);
+    const Vector2 plain = render().drawList()[0].scale;
+    ps->transform().setLocalScale(Vector3(3.f, 2.f, 1.f));
+    Step();
+    ASSERT_EQ(render().drawList().size(), 1u);
+    EXPECT_NEAR(render().drawList()[0].scale.x, plain.x * 3.f, 1e-5f);
+    EXPECT_NEAR(render().drawList()[0].scale.y, plain.y * 2.f, 1e-5f);
+}
+
 TEST_F(RenderTest, ParticleControlsReachChildrenAndNeverDrawFromTheGameGenerator) {
     std::uint64_t drawsBefore = Random::DrawCount();
     auto* parent = CreateWith<ParticleSystem>("Parent");
