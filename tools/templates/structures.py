@@ -142,8 +142,9 @@ BUILDINGS = [
     ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
     ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    B,    ()),
     ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    B,    ()),
-    # The whole turbine picture is its rotor (a disc), so the spinner goes on "Optical".
-    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ()),
+    # The whole turbine picture is its rotor (a disc), so the spinner goes on "Optical"; the
+    # turbine's view gives it its speed.
+    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("spinner",)),
     ("Building_Wreck",             "WRECK",               2,     True,    B,    ()),
 ]
 
@@ -166,12 +167,15 @@ def swirl(n):
 
 
 EXTRAS = {"collecting": collecting, "swirl": swirl}
+# Extras that are components of "Optical" rather than parts of their own.
+OPTICAL_EXTRAS = {"spinner": lambda: comp("PassiveRotation", axis="zAxis", rotationSpeed=0)}
 
 
 def building(stem, picture, n, cut, kind, extras):
     mx, my = middle(n)
-    children = [obj("Optical", [sprite("Sprites/Buildings/%s.svg" % picture, ORDER_BODY)], position=v3(mx, my))]
-    children += [EXTRAS[e](n) for e in extras]
+    optical = [sprite("Sprites/Buildings/%s.svg" % picture, ORDER_BODY)] + [OPTICAL_EXTRAS[e]() for e in extras if e in OPTICAL_EXTRAS]
+    children = [obj("Optical", optical, position=v3(mx, my))]
+    children += [EXTRAS[e](n) for e in extras if e not in OPTICAL_EXTRAS]
     children += [build_space(n), indicator()]
     if cut:
         children.append(cutout(n))
@@ -348,9 +352,9 @@ BUBBLE = ("Resource_Exogas_Bubble", R, -4.0, 0.45)  # file stem, view, float dep
 POPUP_DEPTH = -2.5
 HARVEST_POPUPS = [
     # file stem                       resource     sparkle colour  view
-    ("Resource_Cash_Harvesting",     "CASH",      "#f2c232ff",    comp("DestroyByTime", time=1.0)),
-    ("Resource_Exogas_Harvesting",   "EXOGAS",    "#a66bffff",    comp("DestroyByTime", time=1.0)),
-    ("Resource_Material_Harvesting", "MATERIALS", "#c99a45ff",    comp("DestroyByTime", time=1.0)),
+    ("Resource_Cash_Harvesting",     "CASH",      "#f2c232ff",    comp("ObjectTimedRemover", time=1.0)),
+    ("Resource_Exogas_Harvesting",   "EXOGAS",    "#a66bffff",    comp("ObjectTimedRemover", time=1.0)),
+    ("Resource_Material_Harvesting", "MATERIALS", "#c99a45ff",    comp("ObjectTimedRemover", time=1.0)),
 ]
 
 
