@@ -7,8 +7,8 @@ namespace Model::Basic {
 using Model::Enum::ResourceType;
 using Model::Event::ResourceEvent;
 
-int ResourcesModel::cash_ = 0;
-int ResourcesModel::materials_ = 0;
+int ResourcesModel::cash_ = 5000;
+int ResourcesModel::materials_ = 200;
 int ResourcesModel::exogas_ = 0;
 
 int ResourcesModel::CASH() { return cash_; }

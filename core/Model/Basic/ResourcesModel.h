@@ -2,7 +2,8 @@
 
 namespace Model::Basic {
 
-// The resource stock. Every change goes through a setter, which announces the new value.
+// The resource stock. Every change goes through a setter, which announces the new value (also
+// when it did not change). Nothing bounds it: a total can become negative.
 class ResourcesModel {
 public:
     static int CASH();
@@ -11,6 +12,14 @@ public:
     static void SetCASH(int value);
     static void SetMATERIALS(int value);
     static void SetEXOGAS(int value);
+
+    // Size factor of a material deposit's amount, and the base amount of an exogas rift or bubble.
+    static constexpr float MATERIALS_MODIFICATOR = 5.f;
+    static constexpr float EXOGAS_MODIFICATOR = 500.f;
+    // Factors of the reward for a survived wave.
+    static constexpr int BASE_CASH_REWARD = 250;
+    static constexpr int BASE_MATERIALS_REWARD = 50;
+    static constexpr int BASE_EXO_REWARD = 10;
 
 private:
     static int cash_;
