@@ -57,7 +57,12 @@ std::string Application::Usage(const std::vector<Flag>& gameFlags) {
         "  --data DIR            assets folder\n"
         "  --scene PATH          scene file inside the assets folder\n"
         "  --screenshot FILE     save the last frame of a windowed run as PNG\n";
-    for (auto& f : gameFlags) u += "  " + f.name + (f.takesValue ? " VALUE" : "") + "  " + f.help + "\n";
+    // The game's flags in the same columns; a long flag puts its text on the next line.
+    for (auto& f : gameFlags) {
+        std::string head = "  " + f.name + (f.takesValue ? " FILE" : "");
+        head += head.size() < 24 ? std::string(24 - head.size(), ' ') : "\n" + std::string(24, ' ');
+        u += head + f.help + "\n";
+    }
     return u;
 }
 

@@ -30,7 +30,7 @@ struct AppOptions {
 
 class Application {
 public:
-    // Game flags the parser accepts: name (with "--") and whether it takes a value.
+    // Game flags the parser accepts: name (with "--") and whether it takes a value (a file).
     struct Flag {
         std::string name;
         bool takesValue;
