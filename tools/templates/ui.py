@@ -266,7 +266,7 @@ def display_popup(size, positive, view):
 # Toast ---------------------------------------------------------------------------------------
 
 # Toasts never catch the pointer: they float over the map while it is played.
-MINI_MESSAGE = dict(size=(640, 46), view=None)
+MINI_MESSAGE = dict(size=(640, 46), view="MiniMessageView")
 
 
 def mini_message(size, view):
