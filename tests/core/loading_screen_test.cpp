@@ -33,6 +33,9 @@ class LoadingScreenTest : public vexmoor::test::CoreTestFixture {
 protected:
     // Only the loading screen of the game's scene, so that no other controller runs.
     void SetUp() override {
+        // Core's own stand-in description; the user interface installs the real one when its
+        // library loads, and tests/ui covers that.
+        LoadingScreenController::missionDescription = {};
         auto doc = engine::Assets::ReadJson("Scenes/default.json");
         nlohmann::json screen;
         for (const auto& o : doc["objects"])

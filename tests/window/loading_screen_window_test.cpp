@@ -16,6 +16,7 @@
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Assets.h"
 #include "engine/Display.h"
+#include "engine/IconSheet.h"
 #include "harness/Harness.h"
 
 namespace {
@@ -27,6 +28,8 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
         if (!world().Service<engine::Display>().Open("loading screen test", kW, kH, false)) GTEST_SKIP() << "no window";
         Model::Strings::SceneTransforms::Clear();
+        // The description carries the wave icon; the game sets the icon sheet at start-up.
+        engine::IconSheet::SetDefault("Sprites/Icons/icon_sheet.svg", 8, 6);
     }
     void TearDown() override { Model::Basic::GamePlayModel::MISSION = nullptr; }
 };
