@@ -17,6 +17,7 @@
 #include "core/Model/Event/SavegameEvent.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
+#include "engine/LocalizationManager.h"
 
 namespace Controller {
 
@@ -41,10 +42,10 @@ std::shared_ptr<MissionModel> IdleMission() {
     return idle;
 }
 
-// Toast texts are term keys until the term table translates them.
+// A toast carries finished text: the term in the current language.
 void Toast(const std::string& term) {
-    MiniMessageEvent::MINIMESSAGE_CAST.Raise(
-        std::make_shared<Model::Data::MiniMessageData>(term, Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
+    MiniMessageEvent::MINIMESSAGE_CAST.Raise(std::make_shared<Model::Data::MiniMessageData>(
+        engine::LocalizationManager::GetTerm(term), Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
 }
 }  // namespace
 

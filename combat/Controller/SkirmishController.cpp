@@ -9,6 +9,7 @@
 #include "core/Model/Event/SkirmishEvent.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
+#include "engine/LocalizationManager.h"
 
 namespace Controller {
 
@@ -38,7 +39,8 @@ void SkirmishController::OnSkirmishFailed(std::shared_ptr<MissionModel>) {
     idle->missionType = MissionType::NONE;
     GamePlayModel::MISSION = idle;
     MiniMessageEvent::MINIMESSAGE_CAST.Raise(
-        std::make_shared<Model::Data::MiniMessageData>("missions/failed", Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
+        std::make_shared<Model::Data::MiniMessageData>(engine::LocalizationManager::GetTerm("missions/failed"),
+                                                      Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
     engine::Debug::Log("SkirmishController::OnSkirmishFailed retry or main menu");
 }
 
