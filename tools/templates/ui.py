@@ -95,7 +95,7 @@ def button(name, transform, term=None, text=None, size=26):
     caption = [label(size, bold=True, text=text)]
     if term:
         caption.append(localize(term))
-    return obj(name, [transform, frame_image(BUTTON, hit=True), comp("Button")],
+    return obj(name, [transform, frame_image(BUTTON, hit=True), comp("BaseButton")],
                [obj("Text", [stretch(inset=(8, 6, 8, 4)), *caption])])
 
 
@@ -234,7 +234,7 @@ def decision_popup(size, header, message, positive, negative, view):
 
 # The selection panel as a popup for phones. Its texts are copied from the HUD as finished text,
 # so only the button label is a term.
-DISPLAY_MAIN = dict(size=(820, 450), positive="generic/okay", view=None)
+DISPLAY_MAIN = dict(size=(820, 450), positive="generic/okay", view="MainDisplayPopupView")
 
 
 def text_box(name, label_name, pos, size):
