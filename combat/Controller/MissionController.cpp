@@ -1,15 +1,16 @@
 #include "combat/Controller/MissionController.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "core/Controller/SavegameController.h"
+#include "core/Design/MissionSO.h"
+#include "core/Extension/GameExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Data/MiniMessageData.h"
+#include "core/Model/Data/SaveGameData.h"
 #include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/MenuEvent.h"
 #include "core/Model/Event/MiniMessageEvent.h"
@@ -23,19 +24,17 @@ namespace Controller {
 
 VEXMOOR_REGISTER_COMPONENT(MissionController, "MissionController");
 
+using Extension::GameExtensionHooks;
+using Extension::ModelExtension;
 using Extension::VexmoorExtension;
 using Model::Basic::GamePlayModel;
 using Model::Basic::MissionModel;
 using Model::Enum::MissionType;
-using Model::Enum::WorldType;
 using namespace Model::Event;
 
-const std::vector<std::shared_ptr<const MissionModel>>* MissionController::currentCampaign = nullptr;
+const MissionController::CampaignList* MissionController::currentCampaign = nullptr;
 
 namespace {
-constexpr int kCampaigns = 5;
-constexpr int kMissionsPerCampaign = 10;
-
 std::shared_ptr<MissionModel> IdleMission() {
     auto idle = std::make_shared<MissionModel>();
     idle->missionType = MissionType::NONE;
@@ -47,58 +46,79 @@ void Toast(const std::string& term) {
     MiniMessageEvent::MINIMESSAGE_CAST.Raise(std::make_shared<Model::Data::MiniMessageData>(
         engine::LocalizationManager::GetTerm(term), Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
 }
-}  // namespace
 
-const std::vector<std::shared_ptr<const MissionModel>>& MissionController::CampaignMissions(int campaign) {
-    static const auto lists = [] {
-        std::array<std::vector<std::shared_ptr<const MissionModel>>, kCampaigns> all;
-        constexpr std::array<WorldType, kCampaigns> worlds{WorldType::JUNGLE_COAST, WorldType::DESERT, WorldType::MOUNTAIN,
-                                                           WorldType::VOLCANO, WorldType::SNOW};
-        for (int c = 0; c < kCampaigns; ++c)
-            for (int m = 0; m < kMissionsPerCampaign; ++m) {
-                auto mission = std::make_shared<MissionModel>();
-                mission->missionType = (c == 0 && m == 0) ? MissionType::TUTORIAL : MissionType::SURVIVE_ALL_WAVES;
-                mission->worldType = worlds[static_cast<std::size_t>(c)];
-                mission->maxConstructionLevel = 10;
-                mission->maxUpgradeLevel = 10;
-                all[static_cast<std::size_t>(c)].push_back(mission);
-            }
-        return all;
-    }();
-    return lists[static_cast<std::size_t>(std::clamp(campaign, 1, kCampaigns) - 1)];
+// The end-of-mission question: two term keys, a positive and a negative answer.
+void Ask(std::string headline, std::string message, std::function<void()> pos, std::function<void()> neg,
+         std::string posTerm, std::string negTerm, bool noNegButton = false) {
+    if (!GameExtensionHooks::messagePopup) {
+        engine::Debug::LogWarning("MissionController: no popup layer for \"" + message + "\"");
+        return;
+    }
+    GameExtensionHooks::Message m;
+    m.headlineTerm = std::move(headline);
+    m.messageTerm = std::move(message);
+    m.posAction = std::move(pos);
+    m.negAction = std::move(neg);
+    m.posButtonTerm = std::move(posTerm);
+    m.negButtonTerm = std::move(negTerm);
+    m.noNegButton = noNegButton;
+    GameExtensionHooks::messagePopup(m);
 }
 
-namespace {
+void RaiseMenuMission() { MenuEvent::MENU_MISSION.Raise(); }
+void RaiseMenuMain() { MenuEvent::MENU_MAIN.Raise(); }
+
+int CampaignSize(const MissionController::CampaignList* list) { return list ? static_cast<int>(list->size()) : 0; }
+
+// Starts the mission at a 1-based place of a list; a place outside the list starts nothing.
+void StartAt(const MissionController::CampaignList* list, int level, bool loaded) {
+    const int index = level - 1;
+    if (!list || index < 0 || index >= CampaignSize(list) || !(*list)[static_cast<std::size_t>(index)]) {
+        engine::Debug::LogError("MissionController: mission level " + std::to_string(level) +
+                                " lies outside the campaign; no mission started");
+        return;
+    }
+    // Each start gets a model of its own: the game flow writes its counters into the running mission.
+    auto mission = ModelExtension::ToModel((*list)[static_cast<std::size_t>(index)].shared());
+    if (!mission) return;
+    if (loaded) mission->wasLoaded = true;
+    MissionEvent::MISSION_STARTED.Raise(mission);
+}
+
 // The progress store checks loaded levels against these lists.
 const bool kCampaignCountRegistered = [] {
     SavegameController::SetCampaignMissionCount(
-        [](int campaign) { return static_cast<int>(MissionController::CampaignMissions(campaign).size()); });
+        [](int campaign) { return CampaignSize(MissionController::Campaign(campaign)); });
     return true;
 }();
 }  // namespace
+
+const MissionController::CampaignList* MissionController::Campaign(int campaign) {
+    switch (campaign) {
+        case 1: return &ModelExtension::MISSIONS_CAMPAIGN01();
+        case 2: return &ModelExtension::MISSIONS_CAMPAIGN02();
+        case 3: return &ModelExtension::MISSIONS_CAMPAIGN03();
+        case 4: return &ModelExtension::MISSIONS_CAMPAIGN04();
+        case 5: return &ModelExtension::MISSIONS_CAMPAIGN05();
+        default: return nullptr;
+    }
+}
 
 void MissionController::UpdateListeners(bool toAdd) {
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_SELECTED, toAdd, this, &MissionController::OnMissionSelected);
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_STARTED, toAdd, this, &MissionController::OnMissionStarted);
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_COMPLETE, toAdd, this, &MissionController::OnMissionComplete);
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_FAILED, toAdd, this, &MissionController::OnMissionFailed);
-    VexmoorExtension::UpdateListener(MenuEvent::MENU_MAIN, toAdd, this, &MissionController::OnMenuMain);
+    VexmoorExtension::UpdateListener(MissionEvent::MISSION_LOADED, toAdd, this, &MissionController::OnMissionLoaded);
+    VexmoorExtension::UpdateListener(MenuEvent::MENU_MAIN, toAdd, this, &MissionController::OnMenuMainOrMission);
 }
 
 void MissionController::OnMissionSelected() {
     engine::Debug::Log("MissionController::OnMissionSelected campaign: " + std::to_string(GamePlayModel::CAMPAIGNLEVEL) +
-                       " mission: " + std::to_string(GamePlayModel::MISSIONLEVEL));
-    if (GamePlayModel::CAMPAIGNLEVEL >= 1 && GamePlayModel::CAMPAIGNLEVEL <= kCampaigns)
-        currentCampaign = &CampaignMissions(GamePlayModel::CAMPAIGNLEVEL);
-    const auto& list = currentCampaign ? *currentCampaign : CampaignMissions(1);
-    const int index = GamePlayModel::MISSIONLEVEL - 1;
-    if (index < 0 || index >= static_cast<int>(list.size())) {
-        engine::Debug::LogError("MissionController::OnMissionSelected mission level " + std::to_string(GamePlayModel::MISSIONLEVEL) +
-                                " lies outside the campaign; no mission started");
-        return;
-    }
-    // Each start gets its own copy: the game flow writes its counters into the running mission.
-    MissionEvent::MISSION_STARTED.Raise(std::make_shared<MissionModel>(*list[static_cast<std::size_t>(index)]));
+                       " / mission: " + std::to_string(GamePlayModel::MISSIONLEVEL));
+    // Another campaign level keeps the list selected before.
+    if (const CampaignList* list = Campaign(GamePlayModel::CAMPAIGNLEVEL)) currentCampaign = list;
+    StartAt(currentCampaign ? currentCampaign : Campaign(1), GamePlayModel::MISSIONLEVEL, false);
 }
 
 void MissionController::OnMissionStarted(std::shared_ptr<MissionModel>) {
@@ -108,31 +128,50 @@ void MissionController::OnMissionStarted(std::shared_ptr<MissionModel>) {
 
 void MissionController::OnMissionComplete(std::shared_ptr<MissionModel>) {
     GameEvent::PAUSE.Raise();
+    engine::Debug::Log("MissionController:OnMissionComplete camp: " + std::to_string(GamePlayModel::CAMPAIGNLEVEL) +
+                       " / mission " + std::to_string(GamePlayModel::MISSIONLEVEL));
     GamePlayModel::MISSION = IdleMission();
     Toast("missions/complete");
-    const auto& list = currentCampaign ? *currentCampaign : CampaignMissions(GamePlayModel::CAMPAIGNLEVEL);
+    CheckMission();
+}
+
+void MissionController::CheckMission() {
+    const CampaignList* list = currentCampaign ? currentCampaign : Campaign(GamePlayModel::CAMPAIGNLEVEL);
     GamePlayModel::MISSIONLEVEL += 1;
-    if (GamePlayModel::MISSIONLEVEL > static_cast<int>(list.size())) {
+    std::string headline = "missions/mission", message = "missions/complete";
+    if (GamePlayModel::MISSIONLEVEL > CampaignSize(list)) {
         GamePlayModel::MISSIONLEVEL = 1;
         GamePlayModel::CAMPAIGNLEVEL += 1;
-    }
-    if (GamePlayModel::CAMPAIGNLEVEL > kCampaigns) {
-        GamePlayModel::MISSIONLEVEL = 1;
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        engine::Debug::Log("MissionController::OnMissionComplete game complete");
-        return;
+        if (GamePlayModel::CAMPAIGNLEVEL > kCampaigns) {
+            GameComplete();
+            return;
+        }
+        headline = "missions/campaign_complete/headline";
+        message = "missions/campaign_complete/subline";
     }
     SavegameEvent::SAVE_GAME.Raise();
-    engine::Debug::Log("MissionController::OnMissionComplete next mission or main menu");
+    Ask(headline, message, RaiseMenuMission, RaiseMenuMain, "missions/nextmission", "main_menu/header");
+}
+
+void MissionController::GameComplete() {
+    GamePlayModel::MISSIONLEVEL = 1;
+    GamePlayModel::CAMPAIGNLEVEL = 1;
+    engine::Debug::Log("MissionController:GameComplete");
+    Ask("missions/game_complete/headline", "missions/game_complete/subline", RaiseMenuMain, nullptr, "", "", true);
 }
 
 void MissionController::OnMissionFailed(std::shared_ptr<MissionModel>) {
     GameEvent::PAUSE.Raise();
     GamePlayModel::MISSION = IdleMission();
     Toast("missions/failed");
-    engine::Debug::Log("MissionController::OnMissionFailed retry or main menu");
+    Ask("missions/mission", "missions/failed", RaiseMenuMission, RaiseMenuMain, "missions/retry_simple", "main_menu/header");
 }
 
-void MissionController::OnMenuMain() { GameEvent::UNPAUSE.Raise(); }
+// Nothing raises it; kept as the entry point of a loaded game, on the first campaign's list.
+void MissionController::OnMissionLoaded(std::shared_ptr<Model::Data::SaveGameData>) {
+    StartAt(Campaign(1), GamePlayModel::MISSIONLEVEL, true);
+}
+
+void MissionController::OnMenuMainOrMission() { GameEvent::UNPAUSE.Raise(); }
 
 }  // namespace Controller

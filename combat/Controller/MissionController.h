@@ -1,33 +1,44 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include "core/Controller/BaseController.h"
+#include "core/Extension/ModelExtension.h"
 
 namespace Model::Basic {
 class MissionModel;
+}
+namespace Model::Data {
+class SaveGameData;
 }
 
 namespace Controller {
 
 // Starts the mission of the current campaign and mission level, and ends missions: pauses,
-// returns to an idle mission, advances and saves the levels after a win.
+// returns to an idle mission, advances and saves the levels after a win, and offers the next
+// step in a popup.
 class MissionController : public BaseController {
 public:
+    using CampaignList = Extension::ModelExtension::List<Design::MissionSO>;
+    static constexpr int kCampaigns = 5;
+
     void OnMissionSelected();
     void OnMissionStarted(std::shared_ptr<Model::Basic::MissionModel> mission);
     void OnMissionComplete(std::shared_ptr<Model::Basic::MissionModel> mission);
     void OnMissionFailed(std::shared_ptr<Model::Basic::MissionModel> mission);
-    void OnMenuMain();
+    void OnMissionLoaded(std::shared_ptr<Model::Data::SaveGameData> data);
+    void OnMenuMainOrMission();
 
-    // The missions of a campaign (1 to 5), in mission-level order. A small built-in list until
-    // the campaigns come from design data: mission 1 of campaign 1 is the tutorial.
-    static const std::vector<std::shared_ptr<const Model::Basic::MissionModel>>& CampaignMissions(int campaign);
-    // The mission list of the running campaign.
-    static const std::vector<std::shared_ptr<const Model::Basic::MissionModel>>* currentCampaign;
+    // The design-data mission list of a campaign (1 to 5), in mission-level order; null outside.
+    static const CampaignList* Campaign(int campaign);
+    // The mission list of the running campaign (the campaign of the last selection).
+    static const CampaignList* currentCampaign;
 
 protected:
     void UpdateListeners(bool toAdd) override;
+
+private:
+    void CheckMission();
+    void GameComplete();
 };
 
 }  // namespace Controller

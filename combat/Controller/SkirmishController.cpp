@@ -8,6 +8,8 @@
 #include "core/Model/Event/MiniMessageEvent.h"
 #include "core/Model/Event/SkirmishEvent.h"
 #include "engine/ComponentRegistry.h"
+#include "core/Extension/GameExtensionHooks.h"
+#include "core/Model/Event/MenuEvent.h"
 #include "engine/Debug.h"
 #include "engine/LocalizationManager.h"
 
@@ -41,7 +43,17 @@ void SkirmishController::OnSkirmishFailed(std::shared_ptr<MissionModel>) {
     MiniMessageEvent::MINIMESSAGE_CAST.Raise(
         std::make_shared<Model::Data::MiniMessageData>(engine::LocalizationManager::GetTerm("missions/failed"),
                                                       Model::Basic::GraphicsConfigModel::DEFAULT_COLOR));
-    engine::Debug::Log("SkirmishController::OnSkirmishFailed retry or main menu");
+    // A new skirmish or the main menu.
+    if (Extension::GameExtensionHooks::messagePopup) {
+        Extension::GameExtensionHooks::Message m;
+        m.headlineTerm = "missions/mission";
+        m.messageTerm = "missions/failed";
+        m.posAction = [] { MenuEvent::MENU_SKIRMISH.Raise(); };
+        m.negAction = [] { MenuEvent::MENU_MAIN.Raise(); };
+        m.posButtonTerm = "missions/retry_simple";
+        m.negButtonTerm = "main_menu/header";
+        Extension::GameExtensionHooks::messagePopup(m);
+    }
 }
 
 }  // namespace Controller

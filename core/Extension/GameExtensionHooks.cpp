@@ -19,5 +19,6 @@ std::function<void(engine::GameObject&, std::function<void()>, std::function<voi
     GameExtensionHooks::placementDecisionPopup;
 std::function<void(engine::GameObject&, const GameExtensionHooks::ConstructionMessage&)>
     GameExtensionHooks::constructionMessagePopup;
+std::function<void(const GameExtensionHooks::Message&)> GameExtensionHooks::messagePopup;
 
 }  // namespace Extension

@@ -60,6 +60,22 @@ public:
     // two answers.
     static std::function<void(engine::GameObject& popup, std::function<void()> posAction, std::function<void()> negAction)>
         placementDecisionPopup;
+    // A message popup of the UI layer: term keys, numbered parameters, two answers, the button
+    // terms ("" keeps the template's labels) and whether the negative button is hidden (the close
+    // button then gives the positive answer). Empty slot: nothing is shown.
+    struct Message {
+        std::string headlineTerm;
+        std::string messageTerm;
+        std::vector<std::string> headlineParams;
+        std::vector<std::string> messageParams;
+        std::function<void()> posAction;
+        std::function<void()> negAction;
+        std::string posButtonTerm;
+        std::string negButtonTerm;
+        bool noNegButton = false;
+    };
+    static std::function<void(const Message& message)> messagePopup;
+
     // What the confirmation popup of an order shows and answers.
     struct ConstructionMessage {
         std::string headlineTerm;

@@ -24,15 +24,16 @@ TEST_F(MissionControllerTest, TheSelectedMissionIsTheEntryOfTheCurrentLevels) {
         int campaign, mission;
         MissionType type;
     };
+    // The campaigns of the design data: campaign 1 opens with the tutorial.
     for (const Case& c : {Case{1, 1, MissionType::TUTORIAL}, Case{1, 2, MissionType::SURVIVE_ALL_WAVES},
-                          Case{3, 1, MissionType::SURVIVE_ALL_WAVES}}) {
+                          Case{2, 1, MissionType::SURVIVE_TIME}, Case{3, 1, MissionType::HARVEST_ALL_EXOGAS}}) {
         GamePlayModel::CAMPAIGNLEVEL = c.campaign;
         GamePlayModel::MISSIONLEVEL = c.mission;
         MissionEvent::MISSION_SELECTED.Raise();
         ASSERT_TRUE(GamePlayModel::MISSION);
         EXPECT_EQ(GamePlayModel::MISSION->missionType, c.type) << c.campaign << "/" << c.mission;
     }
-    GamePlayModel::MISSIONLEVEL = 11;
+    GamePlayModel::MISSIONLEVEL = 11;  // campaign 3 has ten
     ClearRaises();
     MissionEvent::MISSION_SELECTED.Raise();
     EXPECT_EQ(CountOf("MissionEvent.MISSION_STARTED"), 0) << "a level outside the campaign starts nothing";
@@ -45,7 +46,7 @@ TEST_F(MissionControllerTest, AWonMissionAdvancesTheLevelsAndSaves) {
         int nextCampaign, nextMission;
         bool saved;
     };
-    for (const Case& c : {Case{1, 3, 1, 4, true}, Case{2, 10, 3, 1, true}, Case{5, 10, 1, 1, false}}) {
+    for (const Case& c : {Case{1, 3, 1, 4, true}, Case{1, 11, 2, 1, true}, Case{2, 10, 3, 1, true}, Case{5, 10, 1, 1, false}}) {
         GamePlayModel::CAMPAIGNLEVEL = c.campaign;
         GamePlayModel::MISSIONLEVEL = c.mission;
         MissionEvent::MISSION_SELECTED.Raise();

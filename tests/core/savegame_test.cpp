@@ -337,7 +337,7 @@ TEST_F(SavegameTest, WithoutStoredProgressTheLevelsStay) {
 }
 
 TEST_F(SavegameTest, LevelsOutsideTheCampaignListsAreNotApplied) {
-    const int missions = static_cast<int>(Controller::MissionController::CampaignMissions(2).size());
+    const int missions = static_cast<int>(Controller::MissionController::Campaign(2)->size());
     struct Case {
         int campaign;
         int mission;

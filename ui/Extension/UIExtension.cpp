@@ -51,6 +51,10 @@ void UIExtension::SetPopupParent(engine::Transform& t) {
 }
 
 void UIExtension::InstallGameHooks() {
+    GameExtensionHooks::messagePopup = [](const GameExtensionHooks::Message& m) {
+        MessagePopup(m.headlineTerm, m.messageTerm, m.headlineParams, m.messageParams, m.posAction, m.negAction,
+                     m.posButtonTerm, m.negButtonTerm, m.noNegButton);
+    };
     GameExtensionHooks::placementDecisionPopup = [](engine::GameObject& popup, std::function<void()> posAction,
                                                     std::function<void()> negAction) {
         auto* view = popup.AddComponent<View::UI::PlacementDecisionPopupView>();
