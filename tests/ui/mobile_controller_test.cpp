@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/Extension/PlatformExtension.h"
 #include "engine/Button.h"
 #include "engine/Platform.h"
 #include "harness/CoreTestFixture.h"
@@ -11,7 +12,10 @@ namespace {
 
 class MobileControllerTest : public vexmoor::test::CoreTestFixture {
 protected:
-    ~MobileControllerTest() override { engine::Platform::ResetMobileLayout(); }
+    ~MobileControllerTest() override {
+        engine::Platform::ResetMobileLayout();
+        Extension::PlatformExtension::ResetSwitches();
+    }
 
     engine::Button* Load(bool always) {
         json button = {{"name", "Mobile_Button"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}, {{"type", "Button"}}}}};
@@ -33,15 +37,18 @@ protected:
     int Opened() { return Popups() + LogCount("Library:Instantiate KEY NOT FOUND POPUP_DISPLAY_MAIN"); }
 };
 
-TEST_F(MobileControllerTest, TheButtonOpensAPopupPerClickOnlyInThePhoneLayoutOrWhenForced) {
+TEST_F(MobileControllerTest, TheButtonOpensAPopupPerClickOnlyInMobileModeOrWhenForced) {
     struct Case {
         bool mobile;
+        bool testMobile;  // the debug panel's switch
         bool always;
         int popups;
     };
-    for (const Case c : {Case{false, false, 0}, Case{true, false, 2}, Case{false, true, 2}}) {
-        SCOPED_TRACE(testing::Message() << "mobile " << c.mobile << " always " << c.always);
+    for (const Case c : {Case{false, false, false, 0}, Case{true, false, false, 2}, Case{false, true, false, 2},
+                         Case{false, false, true, 2}}) {
+        SCOPED_TRACE(testing::Message() << "mobile " << c.mobile << " testMobile " << c.testMobile << " always " << c.always);
         engine::Platform::setMobileLayout(c.mobile);
+        Extension::PlatformExtension::testMobile = c.testMobile;
         engine::Debug::ClearEntries();
         engine::Button* button = Load(c.always);
         ASSERT_NE(button, nullptr);

@@ -1,5 +1,6 @@
 #include "ui/Controller/MobileController.h"
 
+#include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Library/Library.h"
 #include "core/Model/Strings/SceneTransforms.h"
@@ -7,7 +8,6 @@
 #include "engine/Debug.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
-#include "engine/Platform.h"
 #include "engine/Transform.h"
 
 VEXMOOR_REGISTER_COMPONENT(Controller::MobileController, "MobileController");
@@ -23,7 +23,7 @@ void MobileController::Awake() {
     engine::Transform* t = ui ? Extension::VexmoorExtension::FindDeepChild(ui, "Mobile_Button") : nullptr;
     mobileButton = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     if (!mobileButton) {
-        engine::Debug::Log("MobileController: no Mobile_Button in the HUD");
+        engine::Debug::LogWarning("MobileController:Awake NO BUTTON Mobile_Button");
         return;
     }
     // The button may outlive this controller: the listener checks it is still there.
@@ -39,7 +39,8 @@ void MobileController::OnDestroy() {
 }
 
 void MobileController::OnMobileClicked() {
-    if (!engine::Platform::mobileMode() && !showMainDisplayPopupAlways) return;
+    // A phone, the mobile mode of a desktop, or the editor's force switch.
+    if (!Extension::PlatformExtension::MobileMode() && !showMainDisplayPopupAlways) return;
     Model::Library::Library::Instantiate(TemplateId::POPUP_DISPLAY_MAIN);
 }
 

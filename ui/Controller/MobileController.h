@@ -5,7 +5,7 @@
 
 namespace Controller {
 
-// Wires the HUD's mobile button: on phones, in the phone layout, or when forced, each click
+// Wires the HUD's mobile button: on phones, in mobile mode, or when forced, each click
 // opens another popup copy of the selection panel. On a plain desktop the click does nothing.
 class MobileController : public BaseController {
 public:

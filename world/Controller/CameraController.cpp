@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Extension/GameExtension.h"
+#include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Basic/ObjectModel.h"
@@ -116,7 +117,7 @@ void CameraController::Update() {
     engine::Transform& cam = mainCam->transform();
     if (currentMode == CameraModeType::CRUISING) {
         Cruise(cam);
-    } else if (engine::Platform::mobileMode()) {
+    } else if (Extension::PlatformExtension::MobileMode()) {
         TouchControl(cam);
     } else {
         MouseControl(cam);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Strings/SceneTransforms.h"
@@ -42,7 +43,7 @@ void PlatformSpecificController::ReadFields(const engine::FieldReader& fields) {
 void PlatformSpecificController::Start() {
     if (applied_) return;
     GetElements();
-    if (engine::Platform::mobileMode())
+    if (Extension::PlatformExtension::MobileMode())
         InitMobile();
     else
         InitDesktop();
