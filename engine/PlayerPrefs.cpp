@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -101,17 +102,6 @@ Store& Loaded() {
 
 std::string Key(std::string_view key) { return std::string(key); }
 
-bool WriteAll(std::FILE* f, const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-}
-
-// The directory entry of the renamed file is durable only once the directory itself is synced.
-void SyncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 }  // namespace
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -171,30 +161,13 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: cannot create " + dir + ": " + ec.message() + "; preferences not saved");
         return false;
     }
-    // Write beside the old file and rename over it: a crash at any point leaves either the old
-    // or the new file whole.
-    std::string path = FilePath(dir);
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        Debug::LogError("PlayerPrefs: cannot write " + temp + ": " + std::strerror(errno) + "; preferences not saved");
+    // Written beside the old file and renamed over it: a crash at any point leaves either the
+    // old or the new file whole.
+    const AtomicFile::Result written = AtomicFile::Replace(FilePath(dir), s.values.dump(2) + "\n");
+    if (!written.ok) {
+        Debug::LogError("PlayerPrefs: " + written.error + "; preferences not saved");
         return false;
     }
-    bool ok = WriteAll(f, s.values.dump(2) + "\n");
-    int err = errno;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        Debug::LogError("PlayerPrefs: writing " + temp + " failed: " + std::strerror(err) + "; preferences not saved");
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        Debug::LogError("PlayerPrefs: cannot replace " + path + ": " + ec.message() + "; preferences not saved");
-        fs::remove(temp, ec);
-        return false;
-    }
-    SyncDirectory(dir);
     s.dirty = false;
     return true;
 }

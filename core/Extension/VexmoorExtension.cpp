@@ -30,19 +30,23 @@ bool VexmoorExtension::VectorEqualsXYOnly(const engine::Vector3& origin, const e
 }
 
 namespace {
-std::string TwoDigits(int v) {
+// Wide enough that negating the most negative int cannot overflow.
+std::string TwoDigits(long long v) {
     std::string s = std::to_string(v < 0 ? -v : v);
     if (s.size() < 2) s.insert(0, 2 - s.size(), '0');
     return (v < 0 ? "-" : "") + s;
 }
 // Floor division for the minutes; the seconds keep the sign of the total, as a remainder does.
-int Minutes(int seconds) { return seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60); }
+long long Minutes(int seconds) {
+    const long long s = seconds;
+    return s >= 0 ? s / 60 : -((-s + 59) / 60);
+}
 }  // namespace
 
 std::string VexmoorExtension::ToTime(int seconds) { return TwoDigits(Minutes(seconds)) + ":" + TwoDigits(seconds % 60); }
 
 engine::Color VexmoorExtension::ToTimeColor(int seconds) {
-    const int minutes = Minutes(seconds);
+    const long long minutes = Minutes(seconds);
     const int secs = seconds % 60;
     if (minutes == 0 && secs < 10) return engine::Color(1.f, 0.f, 0.f, 1.f);
     if (minutes == 0) return engine::Color(1.f, 0.922f, 0.016f, 1.f);

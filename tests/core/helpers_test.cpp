@@ -1,3 +1,4 @@
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,24 @@ TEST_F(HelpersTest, ToTimeWritesMinutesAndSecondsWithTheirColour) {
     for (const Case& c : {Case{59, "00:59", yellow}, Case{45, "00:45", yellow}, Case{9, "00:09", red}, Case{60, "01:00", white},
                           Case{75, "01:15", white}, Case{600, "10:00", white}, Case{6000, "100:00", white}}) {
         EXPECT_EQ(VexmoorExtension::ToTime(c.seconds), c.text);
+        EXPECT_EQ(VexmoorExtension::ToTimeColor(c.seconds), c.color) << c.seconds;
+    }
+}
+
+// Minutes round down and the seconds keep their sign; the extremes of int must neither overflow
+// nor lose digits.
+TEST_F(HelpersTest, ToTimeOfNegativeAndExtremeValuesIsWellDefined) {
+    const engine::Color white(1, 1, 1, 1), red(1, 0, 0, 1);
+    struct Case {
+        int seconds;
+        const char* text;
+        engine::Color color;
+    };
+    for (const Case& c : {Case{0, "00:00", red}, Case{-1, "-01:-01", white}, Case{-59, "-01:-59", white},
+                          Case{-60, "-01:00", white}, Case{-61, "-02:-01", white},
+                          Case{INT_MAX, "35791394:07", white}, Case{INT_MIN, "-35791395:-08", white},
+                          Case{INT_MIN + 1, "-35791395:-07", white}}) {
+        EXPECT_EQ(VexmoorExtension::ToTime(c.seconds), c.text) << c.seconds;
         EXPECT_EQ(VexmoorExtension::ToTimeColor(c.seconds), c.color) << c.seconds;
     }
 }

@@ -429,6 +429,18 @@ TEST_F(SavegameTest, ASaveReplacesALongerOldFileWhole) {
     EXPECT_EQ(ReadFile(file), SaveGameCodec::Encode(*GamePlayModel::Instance()));
 }
 
+TEST_F(SavegameTest, ALinkPlantedAtTheTempNameDoesNotRedirectTheSave) {
+    const fs::path victim = dir / "victim.bin";
+    const Bytes untouched(40, 0x5a);
+    WriteFile(victim, untouched);
+    fs::create_symlink(victim, file.string() + ".tmp");
+    SetLevels(3, 2);
+    SavegameEvent::SAVE_GAME.Raise();
+    EXPECT_EQ(ReadFile(victim), untouched);
+    ASSERT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(ReadFile(file), SaveGameCodec::Encode(*GamePlayModel::Instance()));
+}
+
 TEST_F(SavegameTest, AFailedWriteKeepsThePreviousFileAndTheGameGoesOn) {
     GamePlayModel old;
     old.campaignLevel = 3;

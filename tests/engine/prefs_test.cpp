@@ -104,6 +104,19 @@ TEST_F(PrefsTest, FailedWriteLeavesThePreviousFileIntact) {
     EXPECT_EQ(PlayerPrefs::GetInt("CAMPAIGNLEVEL", 1), 2);
 }
 
+TEST_F(PrefsTest, ALinkPlantedAtTheTempNameIsNotWrittenThrough) {
+    const fs::path victim = dir.parent_path() / "victim.txt";
+    WriteFile(victim, "keep me");
+    fs::create_directories(dir);
+    fs::create_symlink(victim, dir / "prefs.json.tmp");
+    PlayerPrefs::SetInt("MUSICON", 0);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(Read(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(File()));
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("MUSICON", 1), 0);
+}
+
 TEST_F(PrefsTest, CorruptFileIsKeptAsideAndDefaultsAreUsed) {
     for (std::string bad : {"{\"SOUNDON\": 0,", "[1, 2, 3]", "", "\x89PNG\r\n"}) {
         Debug::ClearEntries();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Model/Savegame/SaveGameCodec.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 
 namespace Model::Savegame {
@@ -19,27 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string SystemError() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// The renamed entry survives a power loss only once its directory is synced too.
-void SyncDirectoryOf(const std::string& path) {
-    fs::path dir = fs::path(path).parent_path();
-    if (dir.empty()) dir = ".";
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 void MoveAside(const std::string& path) {
     std::error_code ec;
@@ -55,28 +35,12 @@ void MoveAside(const std::string& path) {
 
 bool ProgressFile::Save(const std::string& path, const Model::Basic::GamePlayModel& snapshot) {
     const std::vector<std::uint8_t> bytes = SaveGameCodec::Encode(snapshot);
-    const std::string temp = path + kTempSuffix;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        engine::Debug::LogError("ProgressFile: could not create " + temp + ": " + SystemError());
+    const engine::AtomicFile::Result written = engine::AtomicFile::Replace(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!written.ok) {
+        engine::Debug::LogError("ProgressFile: " + written.error + "; the previous file is kept");
         return false;
     }
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string problem = ok ? std::string() : SystemError();
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        problem = SystemError();
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        problem = SystemError();
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        engine::Debug::LogError("ProgressFile: could not write " + path + ": " + problem + "; the previous file is kept");
-        return false;
-    }
-    SyncDirectoryOf(path);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Model/Data/SaveGameData.h"
+#include "engine/AtomicFile.h"
 
 namespace Model::Savegame {
 
@@ -31,7 +32,7 @@ public:
 
     // Our files are about 1.3 KB; anything far larger is not one of them.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
-    static constexpr const char* kTempSuffix = ".tmp";
+    static constexpr const char* kTempSuffix = engine::AtomicFile::kTempSuffix;
     static constexpr const char* kCorruptSuffix = ".corrupt";
 };
 

@@ -1,0 +1,82 @@
+// Whole-file replacement: old or new content only, and nothing planted beside the file is
+// written through.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/AtomicFile.h"
+
+namespace {
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() /
+                   ("vexmoor-atomic-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path file = dir / "progress.bin";
+    fs::path victim = dir / "victim.txt";
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Write(victim, "victim");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    static void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+// Whatever stands at the temporary name, the write lands in the file itself and the link's
+// target is neither changed nor created.
+TEST_F(AtomicFileTest, APlantedLinkAtTheTempNameIsReplacedNotFollowed) {
+    const fs::path temp = AtomicFile::TempPath(file.string());
+    const fs::path missing = dir / "created-through-link.txt";
+    for (const fs::path& target : {victim, missing}) {
+        fs::create_symlink(target, temp);
+        const auto result = AtomicFile::Replace(file.string(), "new");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(Read(file), "new");
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    }
+    EXPECT_EQ(Read(victim), "victim");
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+// A link standing for the file itself is replaced by the file; its target keeps its content.
+TEST_F(AtomicFileTest, ALinkInPlaceOfTheFileIsReplacedAndItsTargetKept) {
+    fs::create_symlink(victim, file);
+    ASSERT_TRUE(AtomicFile::Replace(file.string(), "new").ok);
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Read(file), "new");
+    EXPECT_EQ(Read(victim), "victim");
+}
+
+TEST_F(AtomicFileTest, AFailureNamesTheFileAndKeepsTheOldContent) {
+    Write(file, "old");
+    fs::create_directory(AtomicFile::TempPath(file.string()));
+    const auto blocked = AtomicFile::Replace(file.string(), "new");
+    EXPECT_FALSE(blocked.ok);
+    EXPECT_NE(blocked.error.find("progress.bin.tmp"), std::string::npos) << blocked.error;
+    EXPECT_EQ(Read(file), "old");
+
+    const auto noFolder = AtomicFile::Replace((dir / "missing" / "x.bin").string(), "new");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+}  // namespace
