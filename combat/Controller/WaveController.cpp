@@ -67,7 +67,8 @@ void TutorialReaction() {
 }
 
 // The incoming marker: `magnitude` towards the map axes from the origin on x and on y, each
-// moved by a jitter of up to `randomize` (two draws, then a sign for each axis).
+// moved by a jitter of up to `randomize` (two draws, then a sign for each axis). The combat
+// library's deploy offset follows the same rule; this one goes once that library is in.
 engine::Vector3 DeployOffset(const engine::Vector3& origin, float magnitude, float randomize, float z) {
     const float rx = engine::Random::value();
     const float ry = engine::Random::value();

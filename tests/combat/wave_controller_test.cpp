@@ -91,7 +91,8 @@ std::shared_ptr<MissionModel> MakeMission(const std::vector<std::shared_ptr<Tool
 class WaveControllerTest : public vexmoor::test::CoreTestFixture {
 protected:
     void SetUp() override { Load(Extras()); }
-    virtual std::vector<std::string> Extras() const { return {}; }
+    // Further components of the game object: a type name, or a component with its fields.
+    virtual std::vector<nlohmann::json> Extras() const { return {}; }
     void TearDown() override {
         GameExtensionHooks::playSound = previousSound;
         GameExtensionHooks::messagePopup = previousPopup;
@@ -99,9 +100,9 @@ protected:
         engine::Random::ClearScript();
     }
 
-    void Load(const std::vector<std::string>& more) {
+    void Load(const std::vector<nlohmann::json>& more) {
         nlohmann::json components = nlohmann::json::array({{{"type", "UnitController"}}});
-        for (const auto& t : more) components.push_back({{"type", t}});
+        for (const auto& c : more) components.push_back(c.is_string() ? nlohmann::json{{"type", c}} : c);
         components.push_back({{"type", "WaveController"}});
         nlohmann::json scene = nlohmann::json::parse(R"({"objects": [
             {"name": "Game"},
@@ -380,7 +381,7 @@ protected:
         Model::Basic::ConstructionModel::constructedBuildings.push_back(hq);
         WaveControllerTest::SetUp();
     }
-    std::vector<std::string> Extras() const override { return {"GameController"}; }
+    std::vector<nlohmann::json> Extras() const override { return {"GameController"}; }
 };
 
 TEST_F(WaveGameTest, AMissionWhoseWavesAreNotOverIsNotWon) {
@@ -440,6 +441,22 @@ TEST_F(WaveControllerTest, TheReadyQuestionAndItsAnswerCutTheCountdown) {
     GamePlayModel::WAVE_COUNTDOWN_CUR = 2;
     WaveEvent::READY_FOR_WAVE.Raise();
     EXPECT_EQ(GamePlayModel::WAVE_COUNTDOWN_CUR, 2) << "never longer";
+}
+
+// The developers' next-wave key cuts a running build-up.
+class WaveCheatTest : public WaveControllerTest {
+protected:
+    std::vector<nlohmann::json> Extras() const override {
+        return {nlohmann::json::parse(R"({"type": "CheatController", "cheatsActive": true})")};
+    }
+};
+
+TEST_F(WaveCheatTest, TheNextWaveKeyCutsTheCountdownToThreeSeconds) {
+    Start(MakeMission({MakeList(120, {{{{kTank}}}})}));
+    Run(1.f);
+    PressKey(engine::KeyCode::W);
+    EXPECT_EQ(GamePlayModel::WAVE_COUNTDOWN_CUR, 3);
+    ASSERT_TRUE(RunUntilRaised("WaveEvent.COUNTDOWN_ZERO", 1, 5.f));
 }
 
 // A game ended in any way stops spawning and sets the waves back, the main menu included.
@@ -509,7 +526,7 @@ protected:
         files.Write("ENEMYGROUPSSCRIPTABLESLAND", {{"class", "EnemyGroupList"}, {"groups", {"X01CYBOTRON"}}});
         WaveGameTest::SetUp();
     }
-    std::vector<std::string> Extras() const override { return {"GameController", "SkirmishController"}; }
+    std::vector<nlohmann::json> Extras() const override { return {"GameController", "SkirmishController"}; }
     vexmoor::test::DesignFiles files;
 };
 
