@@ -420,6 +420,13 @@ TEST_F(WaveControllerTest, TheCountdownSpeaksAtFiveAndFourAndHoldsForTheTutorial
     EXPECT_EQ(CountOf("TutorialEvent.TUT_REACTION"), 1);
     Run(1.f);
     EXPECT_EQ(LabelTerm(), "waves/incoming");
+
+    // The second armed reaction waits for the wave to be cleared.
+    TutorialEvent::TUT_ENEMIESC.Raise();
+    ASSERT_TRUE(RunUntil([] { return GamePlayModel::WAVE_SUBLEVEL == 2; }, 5.f));
+    EXPECT_EQ(CountOf("TutorialEvent.TUT_REACTION"), 1);
+    Kill();
+    ASSERT_TRUE(RunUntilRaised("TutorialEvent.TUT_REACTION", 2, 1.f));
 }
 
 TEST_F(WaveControllerTest, TheReadyQuestionAndItsAnswerCutTheCountdown) {
@@ -443,7 +450,7 @@ TEST_F(WaveControllerTest, TheReadyQuestionAndItsAnswerCutTheCountdown) {
     EXPECT_EQ(GamePlayModel::WAVE_COUNTDOWN_CUR, 2) << "never longer";
 }
 
-// The developers' next-wave key cuts a running build-up.
+// The developers' keys: the next wave cuts a running build-up, the enemy key clears the map.
 class WaveCheatTest : public WaveControllerTest {
 protected:
     std::vector<nlohmann::json> Extras() const override {
@@ -451,12 +458,19 @@ protected:
     }
 };
 
-TEST_F(WaveCheatTest, TheNextWaveKeyCutsTheCountdownToThreeSeconds) {
+TEST_F(WaveCheatTest, TheNextWaveKeyCutsTheBuildUpAndTheEnemyKeyClearsTheWave) {
     Start(MakeMission({MakeList(120, {{{{kTank}}}})}));
     Run(1.f);
     PressKey(engine::KeyCode::W);
     EXPECT_EQ(GamePlayModel::WAVE_COUNTDOWN_CUR, 3);
     ASSERT_TRUE(RunUntilRaised("WaveEvent.COUNTDOWN_ZERO", 1, 5.f));
+
+    // The enemy key takes the units off the map without their events: the wave counts as cleared.
+    ASSERT_TRUE(RunUntil([] { return GamePlayModel::WAVE_SUBLEVEL == 2; }, 5.f));
+    Run(2.f);
+    EXPECT_EQ(CountOf("WaveEvent.SURVIVED"), 0);
+    PressKey(engine::KeyCode::E);
+    ASSERT_TRUE(RunUntilRaised("WaveEvent.SURVIVED", 1, 1.f));
 }
 
 // A game ended in any way stops spawning and sets the waves back, the main menu included.
