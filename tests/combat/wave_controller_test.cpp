@@ -46,32 +46,32 @@ using namespace Model::Event;
 using Group = std::vector<TemplateId>;
 constexpr TemplateId kTank = TemplateId::ENEMY_TANK_RHINO;
 
-struct WaveSpec {
+struct WaveData {
     std::vector<Group> groups;
     float spawnInterval = 1.f, groupInterval = 1.f, waveInterval = 1.f;
     bool isBossWave = false;
     TemplateId boss = TemplateId::NONE;
 };
 
-std::shared_ptr<WaveSO> MakeWave(const WaveSpec& spec) {
+std::shared_ptr<WaveSO> MakeWave(const WaveData& data) {
     auto wave = std::make_shared<WaveSO>();
-    for (const Group& g : spec.groups) {
+    for (const Group& g : data.groups) {
         auto list = std::make_shared<Tool::TemplateList>();
         list->templates = g;
         wave->templateLists.emplace_back(std::shared_ptr<const Tool::TemplateList>(list));
     }
-    wave->spawnInterval = spec.spawnInterval;
-    wave->groupInterval = spec.groupInterval;
-    wave->waveInterval = spec.waveInterval;
-    wave->isBossWave = spec.isBossWave;
-    wave->boss = spec.boss;
+    wave->spawnInterval = data.spawnInterval;
+    wave->groupInterval = data.groupInterval;
+    wave->waveInterval = data.waveInterval;
+    wave->isBossWave = data.isBossWave;
+    wave->boss = data.boss;
     return wave;
 }
 
-std::shared_ptr<Tool::WaveList> MakeList(int buildup, const std::vector<WaveSpec>& waves) {
+std::shared_ptr<Tool::WaveList> MakeList(int buildup, const std::vector<WaveData>& waves) {
     auto list = std::make_shared<Tool::WaveList>();
     list->buildupTime = buildup;
-    for (const WaveSpec& w : waves) list->waves.emplace_back(std::shared_ptr<const WaveSO>(MakeWave(w)));
+    for (const WaveData& w : waves) list->waves.emplace_back(std::shared_ptr<const WaveSO>(MakeWave(w)));
     return list;
 }
 
