@@ -32,7 +32,7 @@ using Model::Basic::MissionModel;
 using Model::Enum::MissionType;
 using namespace Model::Event;
 
-const MissionController::CampaignList* MissionController::currentCampaign = nullptr;
+int MissionController::currentCampaign = 0;
 
 namespace {
 std::shared_ptr<MissionModel> IdleMission() {
@@ -117,8 +117,8 @@ void MissionController::OnMissionSelected() {
     engine::Debug::Log("MissionController::OnMissionSelected campaign: " + std::to_string(GamePlayModel::CAMPAIGNLEVEL) +
                        " / mission: " + std::to_string(GamePlayModel::MISSIONLEVEL));
     // Another campaign level keeps the list selected before.
-    if (const CampaignList* list = Campaign(GamePlayModel::CAMPAIGNLEVEL)) currentCampaign = list;
-    StartAt(currentCampaign ? currentCampaign : Campaign(1), GamePlayModel::MISSIONLEVEL, false);
+    if (Campaign(GamePlayModel::CAMPAIGNLEVEL)) currentCampaign = GamePlayModel::CAMPAIGNLEVEL;
+    StartAt(Campaign(currentCampaign != 0 ? currentCampaign : 1), GamePlayModel::MISSIONLEVEL, false);
 }
 
 void MissionController::OnMissionStarted(std::shared_ptr<MissionModel>) {
@@ -136,7 +136,7 @@ void MissionController::OnMissionComplete(std::shared_ptr<MissionModel>) {
 }
 
 void MissionController::CheckMission() {
-    const CampaignList* list = currentCampaign ? currentCampaign : Campaign(GamePlayModel::CAMPAIGNLEVEL);
+    const CampaignList* list = Campaign(currentCampaign != 0 ? currentCampaign : GamePlayModel::CAMPAIGNLEVEL);
     GamePlayModel::MISSIONLEVEL += 1;
     std::string headline = "missions/mission", message = "missions/complete";
     if (GamePlayModel::MISSIONLEVEL > CampaignSize(list)) {

@@ -30,8 +30,9 @@ public:
 
     // The design-data mission list of a campaign (1 to 5), in mission-level order; null outside.
     static const CampaignList* Campaign(int campaign);
-    // The mission list of the running campaign (the campaign of the last selection).
-    static const CampaignList* currentCampaign;
+    // The campaign (1 to 5) of the last selection; 0 before the first. Kept as a number, not as
+    // its list, since a reload of the design data replaces the lists.
+    static int currentCampaign;
 
 protected:
     void UpdateListeners(bool toAdd) override;

@@ -1,5 +1,6 @@
 #include "combat/Controller/MissionController.h"
 #include "harness/CoreTestFixture.h"
+#include "harness/DesignFixture.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Event/MissionEvent.h"
@@ -61,3 +62,20 @@ TEST_F(MissionControllerTest, AWonMissionAdvancesTheLevelsAndSaves) {
 }
 
 }  // namespace
+
+// The running campaign is kept by its number: a reload of the design data replaces the lists,
+// and the end of the mission counts the campaign as it is now.
+TEST_F(MissionControllerTest, AWinAfterADesignDataReloadCountsTheReloadedCampaign) {
+    GamePlayModel::CAMPAIGNLEVEL = 2;
+    GamePlayModel::MISSIONLEVEL = 3;
+    MissionEvent::MISSION_SELECTED.Raise();
+    ASSERT_EQ(GamePlayModel::MISSION->missionType, MissionType::SAVE_THE_WRECK);
+
+    vexmoor::test::DesignFiles files;  // forgets the loaded lists
+    files.Write("C2MISSION01_SURVIVETIME", {{"class", "MissionSO"}, {"missionType", "SURVIVE_TIME"}});
+    files.Write("CAMPAIGN02", {{"class", "MissionList"},
+                               {"missions", {"C2MISSION01_SURVIVETIME", "C2MISSION01_SURVIVETIME", "C2MISSION01_SURVIVETIME"}}});
+    MissionEvent::MISSION_COMPLETE.Raise(GamePlayModel::MISSION);
+    EXPECT_EQ(GamePlayModel::CAMPAIGNLEVEL, 3) << "the reloaded campaign has three missions";
+    EXPECT_EQ(GamePlayModel::MISSIONLEVEL, 1);
+}

@@ -22,7 +22,7 @@ CoreTestFixture::CoreTestFixture() {
     Model::Basic::GameConfigModel::CONFIRMATIONPOPUPS = 0;
     Model::Basic::ConstructionModel::Reset();
     Model::Strings::SceneTransforms::Clear();
-    Controller::MissionController::currentCampaign = nullptr;
+    Controller::MissionController::currentCampaign = 0;
     Controller::GameController::statusMinimessage = {};
     Model::Event::EventBase::SetTraceSink([this](const Model::Event::EventBase& e, nlohmann::json args, bool) {
         raises_.push_back({e.name(), std::move(args), engine::Time::time});
