@@ -6,11 +6,14 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# A compiler cache, where the machine has one, makes rebuilds after small changes quick.
+cache=()
+command -v ccache >/dev/null 2>&1 && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 for kind in plain asan; do
   dir=build/test-$kind
   extra=()
   [ "$kind" = asan ] && extra=(-DVEXMOOR_SANITIZE=ON -DVEXMOOR_BENCH=OFF)
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMOOR_WERROR=ON "${extra[@]}" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXMOOR_WERROR=ON "${extra[@]}" "${cache[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== tests ($kind build)"
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
