@@ -168,6 +168,7 @@ std::shared_ptr<BuildingModel> ConstructionController::Place(const std::shared_p
         placed->id = fresh;
     }
     view->DefineFocusPosition();
+    view->ResampleEnergy();
     view->Init();
     go->setTag("Respawn");
     ConstructionModel::AddBuilding(placed);

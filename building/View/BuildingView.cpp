@@ -311,6 +311,10 @@ engine::Routine BuildingView::CheckEnergy() {
     if (!flaggedDead) StartCoroutine(CheckEnergy(), "CheckEnergy");
 }
 
+void BuildingView::ResampleEnergy() {
+    if (model_) model_->hasEnergy = GameExtension::IsInEnergyRange(transform().position());
+}
+
 void BuildingView::OnGainedEnergy() {
     if (!model_ || IsSuggest()) return;
     model_->subline = model_->reSubline;

@@ -56,6 +56,9 @@ public:
     void SwitchState(Model::Enum::BuildingStateType state);
     void ShowBuildCells(bool show);
     void ReadBuildCells();
+    // Takes the energy sample again where the building stands now: a placed building is created
+    // where its template stands and only then moved to its cell.
+    void ResampleEnergy();
     // The point at which the HUD and the camera aim; placing sets it at once, the start step again.
     virtual void DefineFocusPosition();
     engine::Transform* buildSpace() const { return buildSpace_.get(); }
