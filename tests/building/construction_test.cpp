@@ -20,6 +20,7 @@
 #include "core/Model/Basic/GameConfigModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Basic/ResourceModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Data/PlaceBuildingData.h"
 #include "core/Model/Data/PlaceTurretData.h"
@@ -473,6 +474,65 @@ TEST_F(ConstructionTest, LowBuildingBurnsAndSmouldersAndRecovers) {
     StepSeconds(2.f);
     EXPECT_EQ(*counter(), after) << "no more burning";
     BuildingView::burnEffect = nullptr;
+}
+
+TEST_F(ConstructionTest, EveryBuildingAndTurretTemplateMakesItsOwnModelFromDesignData) {
+    for (const auto& m : Model::Enum::EnumInfo<BuildingType>::members) {
+        if (m.value == BuildingType::NONE || m.value == BuildingType::ANY) continue;
+        SCOPED_TRACE(m.name);
+        auto placed = controller_->ConstructAndPlaceDirectly(m.value, {0.f, 20.f, 0.f}, false, true, false);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->buildingType, m.value);
+        EXPECT_EQ(placed->maxHp, ModelExtension::ToModel(m.value)->maxHp);
+        EXPECT_EQ(ViewOf(placed)->idleAnim.rfind("GENERIC_", 0), 0u) << "the shared animator's states";
+        EXPECT_EQ(m.value == BuildingType::HEADQUARTERS,
+                  dynamic_cast<View::Buildings::BuildingHeadquartersView*>(ViewOf(placed)) != nullptr);
+    }
+    for (const auto& m : Model::Enum::EnumInfo<TurretType>::members) {
+        if (m.value == TurretType::NONE || !ModelExtension::GetSOFromTurret(m.value)) continue;
+        SCOPED_TRACE(m.name);
+        auto placed = std::dynamic_pointer_cast<Model::Basic::TurretModel>(
+            controller_->ConstructAndPlaceDirectly(m.value, {0.f, 20.f, 0.f}, false, true));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->turretType, m.value);
+        EXPECT_EQ(placed->objectType, Model::Enum::ObjectType::TURRET);
+        EXPECT_FALSE(placed->weapons.empty());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ConstructionTest, HeadquartersClearsDepositsAndRiftsUnderItButAPreviewDoesNot) {
+    auto deposit = [&](const char* name, Model::Enum::ResourceType type, engine::Vector3 at) {
+        auto* go = Create(name, SceneTransforms::RESOURCE());
+        go->transform().setPosition(at);
+        go->AddComponent<engine::BoxCollider>()->setSize({1.f, 1.f, 4.f});
+        auto* v = go->AddComponent<View::Generic::ObjectView>();
+        auto r = std::make_shared<Model::Basic::ResourceModel>();
+        r->resourceType = type;
+        v->model = r;
+        return engine::Ref<engine::GameObject>(go);
+    };
+    auto ore = deposit("Ore", Model::Enum::ResourceType::MATERIALS, {10.f, 10.f, -1.5f});
+    auto rift = deposit("Rift", Model::Enum::ResourceType::EXOGAS, {11.f, 11.f, -1.5f});
+    // A preview passing over them.
+    Order(BuildingType::HEADQUARTERS, "hq2");
+    UIEvent::PLACEMENT_INIT.Raise("hq2");
+    Step(1);
+    controller_->currentSuggestBuilding->transform().setPosition({10.f, 10.f, -1.5f});
+    Step(5);
+    EXPECT_TRUE(ore && rift);
+    ConstructionEvent::PLACEMENT_ABORTED.Raise();
+    controller_->ConstructAndPlaceDirectly(BuildingType::HEADQUARTERS, {10.f, 10.f, 0.f}, false, true, false);
+    Step(5);
+    EXPECT_FALSE(ore);
+    EXPECT_FALSE(rift);
+    // A plain building clears deposits only.
+    auto ore2 = deposit("Ore2", Model::Enum::ResourceType::MATERIALS, {-10.f, 10.f, -1.5f});
+    auto rift2 = deposit("Rift2", Model::Enum::ResourceType::EXOGAS, {-10.f, 9.f, -1.5f});
+    controller_->ConstructAndPlaceDirectly(BuildingType::RESEARCH_LAB, {-10.f, 10.f, 0.f}, false, true, false);
+    Step(5);
+    EXPECT_FALSE(ore2);
+    EXPECT_TRUE(rift2);
 }
 
 TEST_F(ConstructionTest, HeadquartersPaysEveryCycleWhateverTheWebAndStandsStillWhilePaused) {
