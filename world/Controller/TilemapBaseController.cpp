@@ -17,6 +17,7 @@
 #include "engine/Mathf.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "engine/Tilemap.h"
 #include "engine/TilemapRenderer.h"
 #include "engine/Transform.h"
@@ -386,7 +387,26 @@ engine::GameObject* TilemapBaseController::AddResource(Model::Enum::ResourceType
     engine::GameObject* res = Model::Library::Library::Instantiate(material ? ::TemplateId::RESOURCE_MATERIAL
                                                                             : ::TemplateId::RESOURCE_EXOGAS);
     if (!res) return nullptr;
+    // Tagged here as well, so an object whose view could not set it up still goes with the map.
+    res->setTag("Respawn");
     res->transform().setPosition(position);
+    if (material) {
+        engine::Vector2 bounds(colliderScale, colliderScale);
+        if (t && t->sprite) bounds = engine::Vector2(t->sprite->size().x * colliderScale, t->sprite->size().y * colliderScale);
+        if (setUpMaterial)
+            setUpMaterial(*res, t ? t->sprite : nullptr, tilePosition, map, bounds, amount);
+        else if (static bool logged = false; !logged) {
+            logged = true;
+            engine::Debug::LogError("TilemapBaseController: no material view set-up; deposits stay plain objects");
+        }
+    } else {
+        if (setUpExogas)
+            setUpExogas(*res, map, tilePosition);
+        else if (static bool logged = false; !logged) {
+            logged = true;
+            engine::Debug::LogError("TilemapBaseController: no rift view set-up; rifts stay plain objects");
+        }
+    }
     res->transform().SetParent(material ? SceneTransforms::MATERIALS() : SceneTransforms::EXOGAS(), true);
     return res;
 }
