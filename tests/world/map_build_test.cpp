@@ -482,7 +482,8 @@ TEST_F(MapBuildTest, SameSeedGivesSameCoverDepositsAndRifts) {
     EXPECT_GE(LiveChildren(SceneTransforms::EXOGAS()), 1) << "the default rift at least";
     for (const char* name : {" vegetation ", " special ", " exogas "})
         EXPECT_NE(layers.find(name), std::string::npos) << name;
-    EXPECT_EQ(CountOf("UnitEvent.UNIT_ADDED"), deposits) << "every deposit announces itself, no rift does";
+    // Every deposit announces itself and no rift does; those that lay in a wall opening are gone.
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_ADDED"), deposits + CountOf("UnitEvent.UNIT_REMOVED"));
 
     // The vegetation layers alternate between shrinking and growing over the program's life, so
     // the same map comes back once the alternation stands where it stood at the first build.

@@ -329,8 +329,10 @@ def turret(stem, n, spots, gun, kind):
 
 # Material deposit: the picture is the decal tile under it; the object is a click box whose size
 # the deposit view sets from the decal. The view scales "Navmesh_Cutout" to 0.2 x the decal size,
-# so the obstacle box is 5 units wide and starts scaled for a decal of one unit.
-MATERIAL = ("Resource_Material", "MaterialView", 5.0)  # file stem, view, cut-out width before scaling
+# a small mark at the decal's middle. It does not carve the ground mesh: deposits grow on most
+# cells, shrunk vegetation layers pack them closer than a unit is wide, and the holes widened by
+# the agents' radius would wall the paths shut.
+MATERIAL = ("Resource_Material", "MaterialView", 1.0)  # file stem, view, cut-out width before scaling
 
 # Recyclable scrap dropped by enemies: its view picks a debris picture, turns it at random and
 # reads the box size as the scrap's bounds.
@@ -358,7 +360,7 @@ HARVEST_POPUPS = [
 
 def material():
     stem, kind, cut = MATERIAL
-    hole = comp("NavMeshObstacle", size=[cut, cut, 1], carve=True)
+    hole = comp("NavMeshObstacle", size=[cut, cut, 1], carve=False)
     return obj(stem.upper(), [view(kind, "RESOURCE"), box((1, 1, 1))],
                [obj("Navmesh_Cutout", [hole], scale=[r(1 / cut), r(1 / cut), 10])])
 

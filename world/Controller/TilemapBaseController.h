@@ -99,7 +99,7 @@ protected:
     void AddTerrainWall(Model::Enum::WallDirectionType wallType, const engine::Vector3& position);
     void AddOpeningCover(const engine::Vector3& pos, Model::Enum::TerrainWallOpeningType openingType);
     void RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats);
-    engine::Routine RemoveOpeningMats(engine::Vector3 position);
+    engine::Routine RemoveOpeningMats(engine::Vector3 position, int generation);
     // Places a deposit or rift object for a decal cell and sets it up through the resource views.
     engine::GameObject* AddResource(Model::Enum::ResourceType resourceType, engine::Tilemap* map, const TilePtr& t,
                                     const engine::Vector3Int& tilePosition, const engine::Vector3& position,
@@ -162,6 +162,9 @@ protected:
     // Counts build starts. Routines of a build that a newer start has replaced see a stale
     // number and leave the completion to the newer build, so a map completes only once.
     int buildGeneration = 0;
+    // The build whose cover layers (and so its deposits) exist; openings clear their deposits
+    // only once they are there.
+    int coverGeneration = -1;
 
 private:
     void SelectAssets(const Model::Data::NewGameData& newGameData);
