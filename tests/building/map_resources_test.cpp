@@ -7,6 +7,8 @@
 #include "building/View/Resources/ExogasBubbleView.h"
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
+#include "building/View/Resources/RecycleableMaterialView.h"
+#include "building/View/Resources/RepairHarvestView.h"
 #include "building/View/Resources/ResourceHarvestView.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
@@ -259,3 +261,59 @@ TEST_F(MapResourcesTest, DismissedBubbleVanishesAfterThreeSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+using View::Resources::RecycleableMaterialView;
+
+RecycleableMaterialView* Scrap(int amount) {
+    engine::GameObject* go =
+        Model::Library::Library::Instantiate(::TemplateId::RESOURCE_MATERIAL_RECYCLEABLE, SceneTransforms::MATERIALS_RECYCLEABLE());
+    go->transform().setPosition(engine::Vector3(6.4f, 4.6f, -0.1f));
+    auto* view = go->GetComponent<RecycleableMaterialView>();
+    view->Init(nullptr, engine::Vector3Int(), nullptr, engine::Vector2(0.8f, 0.8f), amount);
+    return view;
+}
+
+}  // namespace
+
+TEST_F(MapResourcesTest, ScrapIsCollectedAtOnceWithAutoRecyclingOrFadesAfterTwoMinutes) {
+    GamePlayModel::AUTORECYCLING = true;
+    RecycleableMaterialView* first = Scrap(7);
+    GamePlayModel::AUTORECYCLING = false;
+    EXPECT_EQ(Gained("ResourceEvent.MATERIALS_GAINED"), 7);
+    ASSERT_NE(first->model->sprite, nullptr) << "a debris picture";
+    engine::Ref<engine::GameObject> collected(&first->gameObject());
+    Step(2);
+    EXPECT_EQ(collected.get(), nullptr);
+
+    ClearRaises();
+    RecycleableMaterialView* second = Scrap(3);
+    EXPECT_EQ(second->model->hp, 3);
+    engine::Ref<engine::GameObject> left(&second->gameObject());
+    // Without a powered recycle station a click only selects it.
+    PaintWeb(second->transform().position());
+    Click(&second->gameObject());
+    EXPECT_EQ(CountOf("ResourceEvent.MATERIALS_GAINED"), 0);
+    EXPECT_EQ(CountOf("UIEvent.RESOURCE_SELECTED"), 1);
+    StepSeconds(119.f);
+    EXPECT_NE(left.get(), nullptr);
+    StepSeconds(1.5f);
+    EXPECT_EQ(left.get(), nullptr);
+    EXPECT_EQ(CountOf("ResourceEvent.RESOURCE_REMOVED"), 1);
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+}
+
+TEST_F(MapResourcesTest, RepairShowsItsAmountWithTheHitPointIcon) {
+    engine::GameObject* building = Create("Building");
+    auto model = std::make_shared<Model::Basic::BuildingModel>();
+    model->hp = 10;
+    model->maxHp = 100;
+    model->buildingObject = engine::Ref<engine::GameObject>(building);
+    Extension::GameExtension::Repair(*model, 1);
+    View::Resources::RepairHarvestView* popup = nullptr;
+    for (auto* v : world().FindObjectsOfType<View::Resources::RepairHarvestView>()) popup = v;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->shownText(), "+" + std::to_string(GamePlayModel::REPAIRPOWER) + "<sprite=23>");
+    ASSERT_NE(popup->overlayLabel(), nullptr);
+}
