@@ -505,20 +505,20 @@ TEST_F(MapBuildTest, VegetationGrowsInsideItsBoxAndSpecialsOutsideTheirs) {
     LoadMapScene();
     Build(Data(SeedWhere(false), WorldType::DESERT));
     auto* veg = builder_->vegeBox.get();
-    auto* spec = builder_->specialsBox.get();
+    auto* outerBox = builder_->specialsBox.get();
     ASSERT_NE(veg, nullptr);
-    ASSERT_NE(spec, nullptr);
+    ASSERT_NE(outerBox, nullptr);
     EXPECT_FALSE(veg->enabled());
-    EXPECT_FALSE(spec->enabled());
+    EXPECT_FALSE(outerBox->enabled());
     // The boxes leave a margin of a few main cells round the map's middle.
     int inside = 0, outside = 0;
     for (engine::Transform* t : SceneTransforms::MATERIALS()->children()) {
         const auto p = t->position();
-        const engine::Bounds vb = veg->bounds(), sb = spec->bounds();
+        const engine::Bounds vb = veg->bounds(), sb = outerBox->bounds();
         const bool inVeg = p.x >= vb.min().x && p.x <= vb.max().x && p.y >= vb.min().y && p.y <= vb.max().y;
-        const bool inSpec = p.x >= sb.min().x && p.x <= sb.max().x && p.y >= sb.min().y && p.y <= sb.max().y;
+        const bool inOuter = p.x >= sb.min().x && p.x <= sb.max().x && p.y >= sb.min().y && p.y <= sb.max().y;
         if (p.z == Model::Basic::GraphicsConfigModel::Z_SPECIALS) {
-            EXPECT_FALSE(inSpec) << p.x << "," << p.y;
+            EXPECT_FALSE(inOuter) << p.x << "," << p.y;
             ++outside;
         } else {
             EXPECT_TRUE(inVeg) << p.x << "," << p.y;
