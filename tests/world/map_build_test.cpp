@@ -7,7 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/Extension/GameExtension.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/BuildingModel.h"
+#include "core/Model/Basic/GraphicsConfigModel.h"
+#include "core/Model/Event/ConstructionEvent.h"
+#include "core/Model/Basic/ResourceModel.h"
+#include "core/View/Generic/ObjectView.h"
+#include "engine/BoxCollider2D.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Data/NewGameData.h"
 #include "core/Model/Event/GameEvent.h"
@@ -409,3 +418,187 @@ TEST_F(MapBuildTest, WaterDriftStopsWhilePaused) {
 }
 
 }  // namespace
+
+// ---- Cover layers, deposits and rifts ----
+
+namespace {
+
+// The deposits and rifts of the last build with their amounts, in a stable order.
+std::string ResourceDump() {
+    std::vector<std::string> lines;
+    for (engine::Transform* container : {SceneTransforms::MATERIALS(), SceneTransforms::EXOGAS()})
+        for (engine::Transform* t : container->children()) {
+            if (t->gameObject().isDestroying()) continue;
+            auto* view = t->gameObject().GetComponent<View::Generic::ObjectView>();
+            std::ostringstream s;
+            const auto p = t->position();
+            s << t->gameObject().name() << " " << p.x << "," << p.y << "," << p.z << " hp "
+              << (view && view->model ? view->model->hp : -1);
+            lines.push_back(s.str());
+        }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// The first line where two dumps part, empty when they agree.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream sa(a), sb(b);
+    std::string la, lb;
+    while (true) {
+        const bool ga = static_cast<bool>(std::getline(sa, la)), gb = static_cast<bool>(std::getline(sb, lb));
+        if (!ga && !gb) return "";
+        if (!ga || !gb || la != lb) return (ga ? la : "(end)") + " / " + (gb ? lb : "(end)");
+    }
+}
+
+// Only the cover layers (and their copies) of a dump.
+std::string CoverOnly(const std::string& dump) {
+    std::istringstream in(dump);
+    std::string line, out;
+    while (std::getline(in, line))
+        if (line.rfind("Groundcovermap", 0) == 0 || line.rfind("Vegetationmap", 0) == 0 || line.rfind("Specialmap", 0) == 0)
+            out += line + "\n";
+    return out;
+}
+
+int LiveChildren(engine::Transform* container) {
+    int n = 0;
+    for (engine::Transform* t : container->children()) n += !t->gameObject().isDestroying();
+    return n;
+}
+
+}  // namespace
+
+TEST_F(MapBuildTest, SameSeedGivesSameCoverDepositsAndRifts) {
+    LoadMapScene();
+    const int seed = SeedWhere(false);
+    Build(Data(seed, WorldType::SNOW));
+    const std::string layers = CoverOnly(Dump());
+    const std::string resources = ResourceDump();
+    const int deposits = LiveChildren(SceneTransforms::MATERIALS());
+    EXPECT_GT(deposits, 20);
+    EXPECT_GE(LiveChildren(SceneTransforms::EXOGAS()), 1) << "the default rift at least";
+    for (const char* name : {" vegetation ", " special ", " exogas "})
+        EXPECT_NE(layers.find(name), std::string::npos) << name;
+    // Every deposit announces itself and no rift does; those that lay in a wall opening are gone.
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_ADDED"), deposits + CountOf("UnitEvent.UNIT_REMOVED"));
+
+    // The vegetation layers alternate between shrinking and growing over the program's life, so
+    // the same map comes back once the alternation stands where it stood at the first build.
+    for (int extra = 0; builder_->ScaleFactorBefore() < 0.f && extra < 8; ++extra) {
+        ClearRaises();
+        Build(Data(seed + 1 + extra, WorldType::SNOW));
+    }
+    ASSERT_GE(builder_->ScaleFactorBefore(), 0.f);
+    ClearRaises();
+    Build(Data(seed, WorldType::SNOW));
+    EXPECT_EQ(FirstDifference(layers, CoverOnly(Dump())), "");
+    EXPECT_EQ(FirstDifference(resources, ResourceDump()), "");
+    // The last maps' deposits and rifts went with them.
+    EXPECT_EQ(LiveChildren(SceneTransforms::MATERIALS()), deposits);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(MapBuildTest, VegetationGrowsInsideItsBoxAndSpecialsOutsideTheirs) {
+    LoadMapScene();
+    Build(Data(SeedWhere(false), WorldType::DESERT));
+    auto* veg = builder_->vegeBox.get();
+    auto* outerBox = builder_->specialsBox.get();
+    ASSERT_NE(veg, nullptr);
+    ASSERT_NE(outerBox, nullptr);
+    EXPECT_FALSE(veg->enabled());
+    EXPECT_FALSE(outerBox->enabled());
+    // The boxes leave a margin of a few main cells round the map's middle.
+    int inside = 0, outside = 0;
+    for (engine::Transform* t : SceneTransforms::MATERIALS()->children()) {
+        const auto p = t->position();
+        const engine::Bounds vb = veg->bounds(), sb = outerBox->bounds();
+        const bool inVeg = p.x >= vb.min().x && p.x <= vb.max().x && p.y >= vb.min().y && p.y <= vb.max().y;
+        const bool inOuter = p.x >= sb.min().x && p.x <= sb.max().x && p.y >= sb.min().y && p.y <= sb.max().y;
+        if (p.z == Model::Basic::GraphicsConfigModel::Z_SPECIALS) {
+            EXPECT_FALSE(inOuter) << p.x << "," << p.y;
+            ++outside;
+        } else {
+            EXPECT_TRUE(inVeg) << p.x << "," << p.y;
+            ++inside;
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(outside, 0);
+    // The specials loop starts at column 1 and row 1.
+    auto* specials = SceneTransforms::SPECIALDECALMAP()->gameObject().GetComponent<engine::Tilemap>();
+    for (const auto& [cell, tile] : specials->orderedCells()) {
+        EXPECT_GE(cell.x, 1);
+        EXPECT_GE(cell.y, 1);
+    }
+}
+
+TEST_F(MapBuildTest, VegetationLayersAlternateShrinkingAndGrowing) {
+    LoadMapScene();
+    Build(Data(SeedWhere(false), WorldType::DESERT));
+    std::vector<float> scales;
+    for (const auto& layer : builder_->vegetationMaps)
+        if (engine::Tilemap* m = layer.get()) scales.push_back(m->transform().localScale().x);
+    ASSERT_FALSE(scales.empty());
+    EXPECT_LE(scales[0], 1.f) << "the first layer of the program's life shrinks";
+    for (std::size_t i = 1; i < scales.size(); ++i) EXPECT_NE(scales[i] > 1.f, scales[i - 1] > 1.f) << i;
+    // Copies of an earlier build read as gone instead of dangling.
+    const std::size_t before = builder_->vegetationMaps.size();
+    ClearRaises();
+    Build(Data(SeedWhere(false), WorldType::DESERT));
+    Step(1);
+    ASSERT_GT(builder_->vegetationMaps.size(), before);
+    for (std::size_t i = 1; i < before; ++i) EXPECT_EQ(builder_->vegetationMaps[i].get(), nullptr) << i;
+}
+
+TEST_F(MapBuildTest, RiftMarkersLieOnTheBuildingCellsThatProbeThem) {
+    LoadMapScene();
+    Build(Data(SeedWhere(false), WorldType::MOUNTAIN));
+    auto* buildingMap = SceneTransforms::BUILDINGMAP()->gameObject().GetComponent<engine::Tilemap>();
+    // The markers take part in the probes while a placement shows them.
+    auto collector = std::make_shared<Model::Basic::BuildingModel>();
+    collector->buildingType = Model::Enum::BuildingType::COLLECTOR;
+    Model::Event::ConstructionEvent::MODE_CHANGED.Raise(true, collector);
+    Step(1);
+    int rifts = 0;
+    for (engine::Transform* t : SceneTransforms::EXOGAS()->children()) {
+        auto* view = t->gameObject().GetComponent<View::Generic::ObjectView>();
+        auto* model = view ? dynamic_cast<Model::Basic::ResourceModel*>(view->model.get()) : nullptr;
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(model->resourceCells);
+        ASSERT_EQ(model->resourceCells->size(), 4u);
+        ++rifts;
+        for (const auto& c : *model->resourceCells) {
+            // A collector placed on whole-number points has its cells here ...
+            EXPECT_NEAR(c.x, std::round(c.x), 1e-3f);
+            EXPECT_NEAR(c.y, std::round(c.y), 1e-3f);
+            // ... and the building-space cell holding that point is probed as rift ground.
+            const engine::Vector3 corner = buildingMap->CellToWorld(buildingMap->WorldToCell(c));
+            EXPECT_TRUE(Extension::GameExtension::IsOnExogasSource(corner))
+                << c.x << "," << c.y << " rift at " << t->position().x << "," << t->position().y << "," << t->position().z;
+        }
+    }
+    EXPECT_GE(rifts, 1);
+}
+
+TEST_F(MapBuildTest, HarvestMissionsShapeTheResources) {
+    LoadMapScene();
+    auto mission = std::make_shared<Model::Basic::MissionModel>();
+    GamePlayModel::MISSION = mission;
+
+    mission->missionType = Model::Enum::MissionType::HARVEST_ALL_EXOGAS;
+    mission->resourceAmount = 1234;
+    Build(Data(SeedWhere(false), WorldType::DESERT));
+    ASSERT_EQ(LiveChildren(SceneTransforms::EXOGAS()), 1) << "the default rift only";
+    auto* rift = SceneTransforms::EXOGAS()->GetChild(0)->gameObject().GetComponent<View::Generic::ObjectView>();
+    EXPECT_EQ(rift->model->hp, 1234);
+
+    mission->missionType = Model::Enum::MissionType::HARVEST_ALL_MATERIALS;
+    ClearRaises();
+    Build(Data(SeedWhere(false), WorldType::DESERT));
+    EXPECT_EQ(Dump("Specialmap").find(" special "), std::string::npos);
+    EXPECT_NE(Dump("Vegetationmap").find(" vegetation "), std::string::npos);
+    EXPECT_GE(LiveChildren(SceneTransforms::EXOGAS()), 1);
+}

@@ -360,40 +360,40 @@ def turret(stem, n, spots, gun, kind):
 # ---------------------------------------------------------------------------------------------
 # Map resources.
 
-R = "ObjectView"
-
 # Material deposit: the picture is the decal tile under it; the object is a click box whose size
 # the deposit view sets from the decal. The view scales "Navmesh_Cutout" to 0.2 x the decal size,
-# so the obstacle box is 5 units wide and starts scaled for a decal of one unit.
-MATERIAL = ("Resource_Material", R, 5.0)  # file stem, view, cut-out width before scaling
+# a small mark at the decal's middle. It does not carve the ground mesh: deposits grow on most
+# cells, shrunk vegetation layers pack them closer than a unit is wide, and the holes widened by
+# the agents' radius would wall the paths shut.
+MATERIAL = ("Resource_Material", "MaterialView", 1.0)  # file stem, view, cut-out width before scaling
 
 # Recyclable scrap dropped by enemies: its view picks a debris picture, turns it at random and
 # reads the box size as the scrap's bounds.
-RECYCLEABLE = ("Resource_Material_Recycleable", R, "Sprites/Debris/debris_0.svg", 0.8)
+RECYCLEABLE = ("Resource_Material_Recycleable", "RecycleableMaterialView", "Sprites/Debris/debris_0.svg", 0.8)
 
 # Exogas rift: "Sprite_Exogas_Source" must stay the first child (the rift takes its picture from
 # there). A collector fits it on a 2 x 2 block of cells; the "ECell" boxes lie in front of the
 # rift's own box, so a probe meets them first.
-RIFT = ("Resource_Exogas", R, 2)  # file stem, view, cells of the collector block
+RIFT = ("Resource_Exogas", "ExogasView", 2)  # file stem, view, cells of the collector block
 
 # Exogas bubble: floats in front of the buildings (and behind ground units) so it can be clicked
 # over a building; its sphere keeps clear of the buildings' boxes in depth.
-BUBBLE = ("Resource_Exogas_Bubble", R, -4.0, 0.45)  # file stem, view, float depth, click radius
+BUBBLE = ("Resource_Exogas_Bubble", "ExogasBubbleView", -4.0, 0.45)  # file stem, view, float depth, click radius
 
 # Harvest pop-ups: the resource's icon rises and fades over the place of the harvest; the pop-up
 # view writes "+amount" into "Text". Remover time 1 s.
 POPUP_DEPTH = -2.5
 HARVEST_POPUPS = [
-    # file stem                       resource     sparkle colour  view
-    ("Resource_Cash_Harvesting",     "CASH",      "#f2c232ff",    comp("ObjectTimedRemover", time=1.0)),
-    ("Resource_Exogas_Harvesting",   "EXOGAS",    "#a66bffff",    comp("ObjectTimedRemover", time=1.0)),
-    ("Resource_Material_Harvesting", "MATERIALS", "#c99a45ff",    comp("ObjectTimedRemover", time=1.0)),
+    # file stem                       resource     sparkle colour
+    ("Resource_Cash_Harvesting",     "CASH",      "#f2c232ff"),
+    ("Resource_Exogas_Harvesting",   "EXOGAS",    "#a66bffff"),
+    ("Resource_Material_Harvesting", "MATERIALS", "#c99a45ff"),
 ]
 
 
 def material():
     stem, kind, cut = MATERIAL
-    hole = comp("NavMeshObstacle", size=[cut, cut, 1], carve=True)
+    hole = comp("NavMeshObstacle", size=[cut, cut, 1], carve=False)
     return obj(stem.upper(), [view(kind, "RESOURCE"), box((1, 1, 1))],
                [obj("Navmesh_Cutout", [hole], scale=[r(1 / cut), r(1 / cut), 10])])
 
@@ -432,7 +432,7 @@ def bubble():
     ])
 
 
-def harvest_popup(stem, resource, colour, kind):
+def harvest_popup(stem, resource, colour):
     rise = obj("Rise", children=[
         obj("Icon", [sprite("Sprites/Resources/%s.svg" % stem.upper(), ORDER_MARK)], scale=0.7),
         obj("Text", [comp("TextLabel", text="+", fontSize=28, bold=True, alignment="MiddleLeft",
@@ -443,7 +443,7 @@ def harvest_popup(stem, resource, colour, kind):
                         startSpeed=[0.8, 1.6], startLifetime=[0.3, 0.5], startSize=[0.08, 0.14],
                         startColor=colour, maxParticles=8, colorOverLifetime=True,
                         colorStart=[1, 1, 1, 1], colorEnd=[1, 1, 1, 0])
-    # `resource` becomes the pop-up view's resourceType once that view exists.
+    kind = comp("ResourceHarvestView", time=1.0, resourceType=resource)
     return obj(stem.upper(), [kind, animator("Harvest_Popup.json")], [rise, sparkle])
 
 

@@ -512,13 +512,13 @@ def fx_crater():
 
 
 def fx_repair():
-    # The repair sparkle with its pop-up "+amount". The pop-up view writes the text of its child
-    # and removes the effect after 1 s; the remover here does the same until it exists.
+    # The repair sparkle with its pop-up "+amount". The pop-up view shows the text over its "Text"
+    # child and removes the effect after 1 s.
     layers = [
         burst(12, (0.5, 0.9), (0.4, 1.2), (0.08, 0.16), REPAIR, radius=0.5, gravity=-0.05),
         burst(1, 0.5, 0, 1.4, REPAIR + "60", grow=(0.5, 1.2), order=ORDER_FX_SMOKE),
     ]
-    return obj("FX_REPAIR", layers + [comp("DestroyByTime", time=1)], [marker("Text", [0, 0.6, 0])])
+    return obj("FX_REPAIR", layers + [comp("RepairHarvestView", time=1.0)], [marker("Text", [0, 0.6, 0])])
 
 
 # ---------------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "engine/Mathf.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "engine/Tilemap.h"
 #include "engine/TilemapRenderer.h"
 #include "engine/Transform.h"
@@ -255,6 +256,7 @@ void TilemapBaseController::AddEnergyWeb() { ReportStep(8); }
 void TilemapBaseController::AddCameraBounds() { ReportStep(9); }
 
 void TilemapBaseController::CreateCover() {
+    coverGeneration = buildGeneration;
     AddGroundcover();
     AddVegetation();
     AddDetails();
@@ -360,7 +362,7 @@ void TilemapBaseController::RemoveTerrainCollider(const engine::Vector3& positio
         origin.x += cell.x / 2.f;
         origin.y += cell.y / 2.f;
     }
-    if (removeMats) StartCoroutine(RemoveOpeningMats(origin), "RemoveOpeningMats");
+    if (removeMats) StartCoroutine(RemoveOpeningMats(origin, buildGeneration), "RemoveOpeningMats");
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(origin, engine::Vector3(0.f, 0.f, 1.f), hit) && hit.collider &&
         hit.collider->gameObject().name() == "TERRAINWALL") {
@@ -369,14 +371,23 @@ void TilemapBaseController::RemoveTerrainCollider(const engine::Vector3& positio
     }
 }
 
-engine::Routine TilemapBaseController::RemoveOpeningMats(engine::Vector3 position) {
+engine::Routine TilemapBaseController::RemoveOpeningMats(engine::Vector3 position, int generation) {
+    // The cover comes a frame after the openings; its deposits are what must go.
+    co_await engine::WaitUntil{[this, generation] { return coverGeneration == generation || generation != buildGeneration; }};
+    if (generation != buildGeneration) co_return;
     co_await engine::EndOfFrame{};
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(position, engine::Vector3(0.f, 0.f, 1.f), hit) || !hit.collider) co_return;
-    const std::string& name = hit.collider->gameObject().name();
-    if (name.find("RESOURCE") == std::string::npos || name.find("EXO") != std::string::npos) co_return;
-    if (auto* view = hit.collider->gameObject().GetComponent<View::Generic::ObjectView>()) view->SilentTermination();
-    InitEvent::MAP_UPDATED.Raise();
+    bool removed = false;
+    // Every deposit layer may hold one at the opening, not only the nearest.
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(position, engine::Vector3(0.f, 0.f, 1.f))) {
+        if (!hit.collider) continue;
+        const std::string& name = hit.collider->gameObject().name();
+        if (name.find("RESOURCE") == std::string::npos || name.find("EXO") != std::string::npos) continue;
+        if (auto* view = hit.collider->gameObject().GetComponent<View::Generic::ObjectView>()) {
+            view->SilentTermination();
+            removed = true;
+        }
+    }
+    if (removed) InitEvent::MAP_UPDATED.Raise();
 }
 
 engine::GameObject* TilemapBaseController::AddResource(Model::Enum::ResourceType resourceType, engine::Tilemap* map,
@@ -386,7 +397,26 @@ engine::GameObject* TilemapBaseController::AddResource(Model::Enum::ResourceType
     engine::GameObject* res = Model::Library::Library::Instantiate(material ? ::TemplateId::RESOURCE_MATERIAL
                                                                             : ::TemplateId::RESOURCE_EXOGAS);
     if (!res) return nullptr;
+    // Tagged here as well, so an object whose view could not set it up still goes with the map.
+    res->setTag("Respawn");
     res->transform().setPosition(position);
+    if (material) {
+        engine::Vector2 bounds(colliderScale, colliderScale);
+        if (t && t->sprite) bounds = engine::Vector2(t->sprite->size().x * colliderScale, t->sprite->size().y * colliderScale);
+        if (setUpMaterial)
+            setUpMaterial(*res, t ? t->sprite : nullptr, tilePosition, map, bounds, amount);
+        else if (static bool logged = false; !logged) {
+            logged = true;
+            engine::Debug::LogError("TilemapBaseController: no material view set-up; deposits stay plain objects");
+        }
+    } else {
+        if (setUpExogas)
+            setUpExogas(*res, map, tilePosition);
+        else if (static bool logged = false; !logged) {
+            logged = true;
+            engine::Debug::LogError("TilemapBaseController: no rift view set-up; rifts stay plain objects");
+        }
+    }
     res->transform().SetParent(material ? SceneTransforms::MATERIALS() : SceneTransforms::EXOGAS(), true);
     return res;
 }

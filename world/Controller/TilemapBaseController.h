@@ -15,11 +15,13 @@
 #include "core/Model/Enum/WorldType.h"
 #include "engine/Routine.h"
 #include "engine/Tile.h"
+#include "engine/Vector2.h"
 #include "engine/Vector2Int.h"
 #include "engine/Vector3.h"
 #include "engine/Vector3Int.h"
 
 namespace engine {
+class Sprite;
 class Tilemap;
 }
 
@@ -97,13 +99,24 @@ protected:
     void AddTerrainWall(Model::Enum::WallDirectionType wallType, const engine::Vector3& position);
     void AddOpeningCover(const engine::Vector3& pos, Model::Enum::TerrainWallOpeningType openingType);
     void RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats);
-    engine::Routine RemoveOpeningMats(engine::Vector3 position);
-    // Places a deposit or rift object for a decal cell. Deposits carry no view yet: the map
-    // resources come with their own issue, so nothing in the build calls this so far.
+    engine::Routine RemoveOpeningMats(engine::Vector3 position, int generation);
+    // Places a deposit or rift object for a decal cell and sets it up through the resource views.
     engine::GameObject* AddResource(Model::Enum::ResourceType resourceType, engine::Tilemap* map, const TilePtr& t,
                                     const engine::Vector3Int& tilePosition, const engine::Vector3& position,
                                     int amount, float colliderScale);
 
+public:
+    // The resource views live in the building folder, which fills these when it loads. Plain
+    // function pointers so that the load order of the libraries does not matter; while empty the
+    // object is only tagged for removal with the map (and an error is logged once).
+    using SetUpMaterialFn = void (*)(engine::GameObject& res, const std::shared_ptr<engine::Sprite>& sprite,
+                                     const engine::Vector3Int& cell, engine::Tilemap* map, const engine::Vector2& bounds,
+                                     int amount);
+    using SetUpExogasFn = void (*)(engine::GameObject& res, engine::Tilemap* map, const engine::Vector3Int& cell);
+    static inline SetUpMaterialFn setUpMaterial = nullptr;
+    static inline SetUpExogasFn setUpExogas = nullptr;
+
+protected:
     // The cell size of the main grid, which wall colliders and ray offsets are fractions of.
     engine::Vector3 GridCellSize() const;
 
@@ -149,6 +162,9 @@ protected:
     // Counts build starts. Routines of a build that a newer start has replaced see a stale
     // number and leave the completion to the newer build, so a map completes only once.
     int buildGeneration = 0;
+    // The build whose cover layers (and so its deposits) exist; openings clear their deposits
+    // only once they are there.
+    int coverGeneration = -1;
 
 private:
     void SelectAssets(const Model::Data::NewGameData& newGameData);

@@ -3,7 +3,8 @@
 
 namespace Controller {
 
-// 
+// Lays the ground-cover decal layers and the exogas rifts: the map's one default rift and rare
+// random rifts on free ground.
 class TilemapGroundcoverController : public TilemapVegetationController {
 public:
     TilemapGroundcoverController() = default;
@@ -13,6 +14,9 @@ public:
 
 protected:
     void AddGroundcover() override;
+
+private:
+    void CreateGroundcover(engine::Tilemap* map, int w, int h);
 };
 
 }  // namespace Controller
