@@ -182,7 +182,8 @@ std::string FtpService::Redacted(std::string_view text) const {
     std::string out(text);
     for (const std::string* secret : {&pass, &user}) {
         if (secret->empty()) continue;
-        for (std::size_t at; (at = out.find(*secret)) != std::string::npos;) out.replace(at, secret->size(), "***");
+        for (std::size_t at = 0; (at = out.find(*secret, at)) != std::string::npos; at += 3)
+            out.replace(at, secret->size(), "***");
     }
     return out;
 }

@@ -352,6 +352,11 @@ TEST_F(FtpServiceTest, UnsafeNamesAndAddressesAreRefusedBeforeAnythingIsSent) {
         EXPECT_FALSE(other.directoryListSimple("").has_value()) << host;
     }
     EXPECT_TRUE(NoSecretsLogged());
+
+    // A password made of the mask's own character is masked too, and the masking ends.
+    FtpService starred("ftp://someone:*@127.0.0.1", "*", "*");
+    EXPECT_FALSE(starred.getFileSize("*").has_value());
+    EXPECT_TRUE(starred.lastError().starts_with("FtpService::getFileSize ***")) << starred.lastError();
 }
 
 TEST_F(FtpServiceTest, AServerThatStopsAnsweringTimesOut) {
