@@ -128,7 +128,7 @@ bool Platform::IsOpenableUrl(std::string_view url) {
 
 bool Platform::OpenURL(std::string_view url) {
     if (!IsOpenableUrl(url)) {
-        Debug::LogWarning("Platform:OpenURL refused " + Printable(url));
+        Debug::LogError("Platform:OpenURL refused " + Printable(url));
         return false;
     }
     if (Application::isHeadless() || !WindowOpen()) {

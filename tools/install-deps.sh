@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   librecast-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  python3-pyftpdlib python3-openssl
   fonts-dejavu-core xvfb xauth
 )
 # --fuzz adds clang and its libFuzzer for tests/fuzz/run_fuzz.sh (about 230 MB installed).

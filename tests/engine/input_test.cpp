@@ -219,7 +219,7 @@ TEST_F(PlatformTest, OpenUrlOpensOnlyWebAddresses) {
     for (const auto& [url, ok] : cases) EXPECT_EQ(Platform::IsOpenableUrl(url), ok) << url;
 
     EXPECT_FALSE(Platform::OpenURL("file:///etc/passwd"));
-    EXPECT_TRUE(Logged("Platform:OpenURL refused file:///etc/passwd"));
+    EXPECT_TRUE(engine::Debug::Contains(engine::LogLevel::Error, "Platform:OpenURL refused file:///etc/passwd"));
     // No window in tests: a web address is logged, never launched.
     EXPECT_FALSE(Platform::OpenURL("https://example.org"));
     EXPECT_TRUE(Logged("Platform:OpenURL https://example.org (headless, not opened)"));

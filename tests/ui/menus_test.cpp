@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/Design/MissionSO.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/ModelExtension.h"
+#include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
@@ -19,7 +21,9 @@
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/SkirmishEvent.h"
 #include "core/Model/Event/TutorialEvent.h"
+#include "core/Model/Strings/PublicStrings.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Debug.h"
 #include "engine/Image.h"
 #include "engine/Localize.h"
 #include "engine/PlayerPrefs.h"
@@ -34,6 +38,7 @@ namespace {
 using Extension::GameExtension;
 using Extension::VexmoorExtension;
 using Model::Basic::GamePlayModel;
+using Model::Strings::PublicStrings;
 using namespace Model::Event;
 using nlohmann::json;
 
@@ -88,7 +93,8 @@ protected:
         objects.push_back(ScreenJson("Play_Menu_Singleplayer", {"Button_Campaign", "Button_Skirmish", "Button_Return_To_Game"}));
         objects.push_back(ScreenJson("Help_Menu", {"Button_Left", "Button_Right", "Button_Return"},
                                  json::array({Element("Container", false)})));
-        objects.push_back(ScreenJson("Credits_Menu", {"Button_Main_Menu"}));
+        objects.push_back(ScreenJson("Credits_Menu", {"Button_Rate", "Button_More_Games", "Button_Homepage",
+                                                      "Button_Steam", "Button_Main_Menu"}));
         objects.push_back({{"name", "Menus"},
                            {"components", json::array({{{"type", "SingleplayerMenuController"}},
                                                        {{"type", "HelpMenuController"}, {"pages", pages}, {"idx", idx}},
@@ -298,6 +304,46 @@ TEST_F(MenusTest, TheHelpPagesWrapRoundBothWaysAndStayWhereTheyWere) {
     TutorialEvent::TUT_NAVIGATE.Raise(-1);
     EXPECT_EQ(shownPages(), "010");
     EXPECT_TRUE(Logged("HelpMenuController:OnNavigate NO PAGE 7"));
+}
+
+// The link buttons hand their address to the platform layer, which only logs it in a headless run.
+void ExpectLinks(const std::vector<std::pair<const char*, std::string>>& links,
+                 const std::function<void(const std::string&)>& press) {
+    for (const auto& [button, url] : links) {
+        SCOPED_TRACE(button);
+        engine::Debug::ClearEntries();
+        press(button);
+        EXPECT_TRUE(engine::Debug::Contains("Platform:OpenURL " + url + " (headless, not opened)"));
+    }
+}
+
+TEST_F(MenusTest, OnADesktopTheCreditsLinksLeadToTheDesktopStoreWhichHasNoButtonOfItsOwn) {
+    MenuEvent::MENU_CREDITS.Raise();
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+    EXPECT_EQ(Object("Button_Steam"), nullptr) << "a desktop player is in the desktop store already";
+    ExpectLinks({{"Button_Rate", PublicStrings::GAME_STEAM},
+                 {"Button_More_Games", PublicStrings::STORE_STEAM},
+                 {"Button_Homepage", PublicStrings::HOMEPAGE}},
+                [this](const std::string& b) { Press(b); });
+    EXPECT_TRUE(Shown("Credits_Menu")) << "a link leaves the screen as it is";
+}
+
+class MobileMenusTest : public MenusTest {
+protected:
+    void SetUp() override {
+        Extension::PlatformExtension::testMobile = true;
+        MenusTest::SetUp();
+    }
+    void TearDown() override {
+        Extension::PlatformExtension::ResetSwitches();
+        MenusTest::TearDown();
+    }
+};
+
+TEST_F(MobileMenusTest, InMobileModeTheCreditsOfferTheDesktopStore) {
+    MenuEvent::MENU_CREDITS.Raise();
+    ASSERT_NE(Object("Button_Steam"), nullptr);
+    ExpectLinks({{"Button_Steam", PublicStrings::GAME_STEAM}}, [this](const std::string& b) { Press(b); });
 }
 
 // Page lists as the scene might hold them by mistake.

@@ -1,12 +1,15 @@
 #include "ui/Controller/CreditsMenuController.h"
 
 #include "core/Extension/GameExtensionHooks.h"
+#include "core/Extension/PlatformExtension.h"
+#include "core/Extension/StoreExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Event/MenuEvent.h"
 #include "core/Model/Event/PopupEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
 #include "ui/Extension/MenuExtension.h"
 #include "ui/View/BaseButton.h"
 
@@ -15,6 +18,7 @@ namespace Controller {
 VEXMOOR_REGISTER_COMPONENT(CreditsMenuController, "CreditsMenuController");
 
 using Extension::MenuExtension;
+using Extension::StoreExtension;
 using Extension::VexmoorExtension;
 using Model::Enum::MenuType;
 using Model::Strings::SceneTransforms;
@@ -26,10 +30,21 @@ constexpr const char* kOwner = "CreditsMenuController";
 
 void CreditsMenuController::Awake() {
     creditsMenu = MenuExtension::Screen(SceneTransforms::CREDITSMENU(), kOwner, "Credits_Menu");
+    homepageButton = MenuExtension::FindButton(creditsMenu, "Button_Homepage", kOwner);
+    rateButton = MenuExtension::FindButton(creditsMenu, "Button_Rate", kOwner);
+    moreGamesButton = MenuExtension::FindButton(creditsMenu, "Button_More_Games", kOwner);
     returnMainMenuButton = MenuExtension::FindButton(creditsMenu, "Button_Main_Menu", kOwner);
+    steamButton = MenuExtension::FindButton(creditsMenu, "Button_Steam", kOwner);
     MenuExtension::MakeOpaque(creditsMenu);
     MenuExtension::SetActive(creditsMenu, false);
+    // The platform layer opens web addresses only, and never from a headless run.
+    MenuExtension::Wire(rateButton, *this, [] { engine::Platform::OpenURL(StoreExtension::GetRateLink()); });
+    MenuExtension::Wire(steamButton, *this, [] { engine::Platform::OpenURL(StoreExtension::GetSteamLink()); });
+    MenuExtension::Wire(moreGamesButton, *this, [] { engine::Platform::OpenURL(StoreExtension::GetPublisherLink()); });
+    MenuExtension::Wire(homepageButton, *this, [] { engine::Platform::OpenURL(StoreExtension::GetHomepageLink()); });
     MenuExtension::Wire(returnMainMenuButton, *this, [] { MenuEvent::MENU_MAIN.Raise(); });
+    // A desktop player is already in the desktop store's game.
+    if (steamButton && !Extension::PlatformExtension::MobileMode()) steamButton->gameObject().SetActive(false);
     // The back key asks whether this screen is open.
     Extension::GameExtensionHooks::creditsMenu = [menu = creditsMenu] { return menu.get(); };
 }

@@ -12,7 +12,8 @@ class BaseButton;
 
 namespace Controller {
 
-// The credits screen, opened from the main menu and left with its main-menu button. Starts hidden.
+// The credits screen, opened from the main menu and left with its main-menu button, with the
+// links to the store pages and the homepage. Starts hidden.
 class CreditsMenuController : public BaseController {
 public:
     CreditsMenuController() = default;
@@ -24,7 +25,12 @@ public:
     void OnMenuCredits();
 
     engine::Ref<engine::GameObject> creditsMenu;
+    engine::Ref<View::UI::BaseButton> homepageButton;
+    engine::Ref<View::UI::BaseButton> rateButton;
+    engine::Ref<View::UI::BaseButton> moreGamesButton;
     engine::Ref<View::UI::BaseButton> returnMainMenuButton;
+    // The desktop store's page: offered on phones only.
+    engine::Ref<View::UI::BaseButton> steamButton;
 
 protected:
     void UpdateListeners(bool toAdd) override;

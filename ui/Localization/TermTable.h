@@ -457,6 +457,10 @@ public:
         static constexpr const char* ABOUT_TERM = "menu_credits/about";
         static std::string ABOUT_SHORT() { return Text(ABOUT_SHORT_TERM); }
         static constexpr const char* ABOUT_SHORT_TERM = "menu_credits/about_short";
+        static std::string DESKTOP() { return Text(DESKTOP_TERM); }
+        static constexpr const char* DESKTOP_TERM = "menu_credits/desktop";
+        static std::string HOMEPAGE() { return Text(HOMEPAGE_TERM); }
+        static constexpr const char* HOMEPAGE_TERM = "menu_credits/homepage";
         static std::string RATE() { return Text(RATE_TERM); }
         static constexpr const char* RATE_TERM = "menu_credits/rate";
     };
@@ -1159,8 +1163,8 @@ public:
         static constexpr const char* SUBLINE_TERM = "weapons/empstrike/subline";
     };
 
-    // All 453 keys in table order.
-    static constexpr std::array<std::string_view, 453> KEYS{{
+    // All 455 keys in table order.
+    static constexpr std::array<std::string_view, 455> KEYS{{
         "ads/reward_headline",
         "ads/reward_subline",
         "battle/baseunderattack",
@@ -1353,6 +1357,8 @@ public:
         "main_menu/skirmish",
         "menu_credits/about",
         "menu_credits/about_short",
+        "menu_credits/desktop",
+        "menu_credits/homepage",
         "menu_credits/rate",
         "menu_settings/backtogame",
         "menu_settings/music_off",
