@@ -95,10 +95,10 @@ void InventoryItemView::SetProgress(float fill) {
     if (progressImage) progressImage->setFillAmount(fill_);
 }
 
-bool InventoryItemView::CheckmarkShown() const { return checkmarkImage && checkmarkImage->gameObject().activeSelf(); }
+bool InventoryItemView::CheckmarkShown() const { return checkmarkImage && checkmarkImage->enabled(); }
 
 void InventoryItemView::ShowCheckmark(bool shown) {
-    if (checkmarkImage) checkmarkImage->gameObject().SetActive(shown);
+    if (checkmarkImage) checkmarkImage->setEnabled(shown);
 }
 
 void InventoryItemView::Toast(const std::string& text, const engine::Color32& color) {

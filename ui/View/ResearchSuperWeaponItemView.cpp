@@ -24,7 +24,7 @@ void ResearchSuperWeaponItemView::ReadFields(const engine::FieldReader& fields) 
 
 void ResearchSuperWeaponItemView::OnModelSet() {
     model = std::dynamic_pointer_cast<Model::Basic::SuperWeaponModel>(BaseUpgradeItemView::model);
-    SetTypeSprite(researchSprite);
+    if (researchSprite) SetTypeSprite(researchSprite);
 }
 
 void ResearchSuperWeaponItemView::OnResearchComplete() {
