@@ -293,4 +293,25 @@ TEST_F(InventoryControllerTest, ResearchableListsTakeEachEntryOnce) {
     EXPECT_TRUE(inv().researchableSuperweapons.empty());
 }
 
+// Through the real scene: the first start opens the tutorial mission, whose levels the inventory
+// applies; the map's completion fills the bar's lists; the debug panel's forced raise gets through.
+class InventorySceneTest : public vexmoor::test::CoreTestFixture {};
+
+TEST_F(InventorySceneTest, TheGameSceneRunsTheInventory) {
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return CountOf("InitEvent.FULL_MAP_SET_UP") > 0; }, 600));
+    auto* controller = InventoryController::Find();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(GamePlayModel::MISSION);
+    EXPECT_EQ(GamePlayModel::CONSTRUCTIONLEVEL(), GamePlayModel::MISSION->startConstructionLevel);
+    EXPECT_EQ(GamePlayModel::MAXUPGRADELEVEL, GamePlayModel::MISSION->maxUpgradeLevel);
+    ASSERT_TRUE(StepUntil([&] { return !controller->inventory->availableBuildings.empty(); }, 180));
+    EXPECT_FALSE(controller->inventory->availableTurrets.empty());
+
+    const int level = GamePlayModel::CONSTRUCTIONLEVEL();
+    ConstructionEvent::CONST_LVL_UPDATED.Raise(level + 1, true);
+    EXPECT_EQ(GamePlayModel::CONSTRUCTIONLEVEL(), level + 1);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -40,7 +40,8 @@ public:
     engine::Ref<engine::Image> progressImage;
     engine::Ref<engine::Image> checkmarkImage;
     engine::Ref<engine::Image> typeImage;
-    bool blocker = false;
+    // Ignores double clicks: from creation, and for a while after each enabling.
+    bool blocker = true;
 
     void OnEnable() override;
     void OnPointerClick(engine::PointerEventData& data) override;
