@@ -112,6 +112,8 @@ TEST_F(InventoryItemsTest, OrderIsPaidBuiltOverItsTimePlacedAndReadyAgain) {
     EXPECT_EQ(ResourcesModel::EXOGAS(), 45);
     EXPECT_EQ(ResourcesModel::MATERIALS(), 40);
     EXPECT_TRUE(item->constructing);
+    ConstructionEvent::CONST_CONFIRMED.Raise(id);  // the same order confirmed again is not paid again
+    EXPECT_EQ(ResourcesModel::CASH(), 700);
 
     DoubleClick(item);  // a running order takes no other
     EXPECT_EQ(CountOf("UIEvent.CONSTRUCT_INIT"), 1);
@@ -267,6 +269,8 @@ TEST_F(InventoryItemsTest, ResearchIsPaidTimedAndPerformedOnce) {
     DoubleClick(item);
     EXPECT_EQ(ResourcesModel::CASH(), 800);
     EXPECT_TRUE(item->researching);
+    UpgradeEvent::RESEARCH_CONFIRMED.Raise(model->id);  // a second popup's answer pays nothing
+    EXPECT_EQ(ResourcesModel::CASH(), 800);
     StepSeconds(2.5f);
     EXPECT_EQ(CountOf("UpgradeEvent.UPGRADE_RESEARCHED"), 0);
     StepSeconds(1.f);

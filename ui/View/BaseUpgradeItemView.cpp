@@ -85,6 +85,9 @@ void BaseUpgradeItemView::OnResearchAborted(const std::string&) {}
 
 void BaseUpgradeItemView::OnResearchStart(const std::string& id) {
     if (!model || id != model->id) return;
+    // A second confirmation of the same research (two popups for one order) would pay again
+    // for nothing: the running or finished research takes none.
+    if (researching || model->upgradePerformed) return;
     if (!elementsFound_) {
         GetElements();
         elementsFound_ = true;
@@ -129,6 +132,7 @@ void BaseUpgradeItemView::OnClick() {
 }
 
 void BaseUpgradeItemView::PerformUpgrade() {
+    if (!model) return;
     Play(Sounds::STRUCTURE_RESEARCH);
     SetProgress(0.f);
     // Held here, so the command outlives its own events even if the model lets it go.

@@ -64,6 +64,8 @@ void BuildingItemView::OnDoubleClick() {
 
 void BuildingItemView::OnConstructionStart(const std::string& id) {
     if (!model || id != model->id) return;
+    // The same order confirmed twice would be paid and built twice.
+    if (constructing) return;
     SetProgress(0.f);
     ShowCheckmark(false);
     if (GameExtension::NotEnoughResources(*model)) {

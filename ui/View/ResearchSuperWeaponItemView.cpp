@@ -36,6 +36,8 @@ void ResearchSuperWeaponItemView::OnResearchComplete() {
 
 void ResearchSuperWeaponItemView::PerformUpgrade() {
     BaseUpgradeItemView::PerformUpgrade();
+    // An item handed a model of another kind has no weapon to hand over.
+    if (!model) return;
     Model::Event::WeaponEvent::SUPERWEAPON_RESEARCHED.Raise(model);
     Model::Event::UIEvent::TOGGLE_MENU.Raise(Model::Enum::ObjectType::SUPERWEAPON);
 }
