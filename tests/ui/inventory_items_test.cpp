@@ -189,6 +189,17 @@ TEST_F(InventoryItemsTest, PaidOrderOfARemovedItemIsGivenBack) {
     EXPECT_EQ(raises()[aborted].args[0].get<std::string>(), id);
     StepSeconds(12.f);
     EXPECT_EQ(CountOf("ConstructionEvent.BLD_CONSTRUCTED"), 0);
+
+    // An item that missed the mission start (hidden, so not listening) pays nothing into the new stock.
+    auto* hidden = Make<View::UI::BuildingItemView>(TemplateId::ITEM_BUILDING, Building(400, 300));
+    StepSeconds(2.f);
+    OrderAndConfirm(hidden);
+    EXPECT_EQ(ResourcesModel::CASH(), 700);
+    hidden->gameObject().SetActive(false);
+    GamePlayModel::MISSION = std::make_shared<Model::Basic::MissionModel>();
+    world().Destroy(&hidden->gameObject());
+    Step();
+    EXPECT_EQ(ResourcesModel::CASH(), 700);
 }
 
 TEST_F(InventoryItemsTest, MissionStartStopsTheOrderWithoutRefund) {

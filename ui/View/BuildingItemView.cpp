@@ -3,6 +3,7 @@
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
+#include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Data/TutorialData.h"
@@ -76,6 +77,7 @@ void BuildingItemView::OnConstructionStart(const std::string& id) {
     }
     Pay(*model);
     paid_ = true;
+    paidIn_ = Model::Basic::GamePlayModel::MISSION;
     Play(Sounds::VOX_CONSTRUCTING);
     progressRoutine_ = StartCoroutine(InProgress(GameExtension::GetConstructionTime(model->maxHp)), "InProgress");
     Toast(TermTable::MESSAGE_CONSTRUCTION::CONSTRUCTING() + " " + model->name, GraphicsConfigModel::DEFAULT_COLOR);
@@ -134,6 +136,7 @@ void BuildingItemView::OnMissionStarted(std::shared_ptr<Model::Basic::MissionMod
 // drops its pre-building, instead of vanishing with the stock.
 void BuildingItemView::OnDestroy() {
     if (!paid_ || endingWithGame_ || !model) return;
+    if (paidIn_.lock() != Model::Basic::GamePlayModel::MISSION) return;
     paid_ = false;
     Pay(*model, +1);
     ConstructionEvent::CONST_ABORTED.Raise(model->id);

@@ -50,6 +50,8 @@ private:
     engine::RoutineHandle progressRoutine_;
     // Paid and not yet placed: the payment goes back when the item is removed from the bar.
     bool paid_ = false;
+    // The game the order was paid in; a payment never flows into another mission's stock.
+    std::weak_ptr<Model::Basic::MissionModel> paidIn_;
 
 };
 
