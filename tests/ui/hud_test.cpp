@@ -7,6 +7,8 @@
 
 #include "building/Controller/InventoryController.h"
 #include "building/Model/InventoryModel.h"
+#include "core/Extension/GameExtension.h"
+#include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
@@ -19,6 +21,7 @@
 #include "core/Model/Event/UIEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Assets.h"
+#include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -283,6 +286,67 @@ TEST_F(HudTest, PanelAndRingFollowTheSelection) {
     UIEvent::SELECTED_OBJ_UPDATE.Raise(other);
     EXPECT_EQ(Label("Text_Name")->text(), "");
     EXPECT_EQ(GamePlayModel::SELECTION, nullptr);
+}
+
+// The HUD in the whole game scene, with its menus, popups and the first mission running.
+class HudSceneTest : public vexmoor::test::CoreTestFixture {
+protected:
+    void TearDown() override {
+        Extension::PlatformExtension::testMobile = false;
+        engine::Time::timeScale = 1.f;
+    }
+    void Press(const char* name) {
+        engine::Transform* t = Extension::VexmoorExtension::FindDeepChild(SceneTransforms::MAINUI(), name);
+        ASSERT_NE(t, nullptr) << name;
+        t->gameObject().GetComponent<engine::Button>()->Press();
+    }
+    engine::GameObject* Element(const char* name) {
+        engine::Transform* t = Extension::VexmoorExtension::FindDeepChild(SceneTransforms::MAINUI(), name);
+        return t ? &t->gameObject() : nullptr;
+    }
+};
+
+TEST_F(HudSceneTest, TheSettingsButtonOpensTheSettingsDuringAMissionAndTheWayBackResumes) {
+    LoadGameScene();
+    Step();
+    ASSERT_TRUE(Extension::GameExtension::HasActiveMission());
+    engine::GameObject* settings = &SceneTransforms::SETTINGSMENU()->gameObject();
+    EXPECT_FALSE(settings->activeSelf());
+    Press("Button_Settings");
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale, 0.f);
+    engine::Transform* back = Extension::VexmoorExtension::FindDeepChild(&settings->transform(), "Button_Return_To_Game");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->gameObject().activeSelf());
+    back->gameObject().GetComponent<engine::Button>()->Press();
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale, 1.f);
+}
+
+TEST_F(HudSceneTest, DesktopHidesThePhoneButtonsAndTheDebugButtonShipsHidden) {
+    LoadGameScene();
+    Step();
+    ASSERT_NE(Element("Mobile_Button"), nullptr);
+    EXPECT_FALSE(Element("Mobile_Button")->activeSelf());
+    ASSERT_NE(Element("Button_Debug"), nullptr);
+    EXPECT_FALSE(Element("Button_Debug")->activeSelf());
+    // Every zone the desktop edge panning reads is there.
+    for (const char* zone : {"Border_Left", "Border_Right", "Border_Up", "Border_Down"}) EXPECT_NE(Element(zone), nullptr) << zone;
+    EXPECT_FALSE(Logged("screen-edge zones missing"));
+}
+
+TEST_F(HudSceneTest, ThePhoneLayoutOpensTheSelectionPopupFromItsButton) {
+    Extension::PlatformExtension::testMobile = true;
+    LoadGameScene();
+    Step();
+    engine::GameObject* button = Element("Mobile_Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->activeSelf());
+    engine::Transform* popups = SceneTransforms::POPUPCONTAINER();
+    ASSERT_NE(popups, nullptr);
+    Press("Mobile_Button");
+    Step();
+    EXPECT_NE(world().Find("POPUP_DISPLAY_MAIN"), nullptr);
 }
 
 }  // namespace
