@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "building/Model/InventoryModel.h"
@@ -599,11 +600,20 @@ engine::Routine UIHUDController::RefreshInventory(std::vector<std::shared_ptr<Ob
         }
         engine::GameObject* item = Model::Library::Library::Instantiate(id);
         if (!item) continue;
+        auto* view = item->GetComponent<View::UI::InventoryItemView>();
+        if (!view) {
+            // Nothing could ever match it, so every refresh would add another: the bar goes without.
+            static std::set<TemplateId> reported;
+            if (reported.insert(id).second)
+                engine::Debug::LogError("UIHUDController:RefreshInventory the item template " +
+                                        std::string(Model::Enum::ToName(id)) + " has no item view");
+            engine::Destroy(item);
+            continue;
+        }
         item->transform().SetParent(parent, false);
         item->transform().SetAsLastSibling();
         item->transform().setLocalScale(engine::Vector3(1.f, 1.f, 1.f));
-        if (auto* view = item->GetComponent<View::UI::InventoryItemView>()) view->Init(listed);
-        else engine::Debug::LogError("UIHUDController:RefreshInventory the item template has no item view");
+        view->Init(listed);
         if (GamePlayModel::CURRENTINVENTORY == ObjectType::OBJ_LVL) OnSwitchInventoryLevelup(GamePlayModel::SELECTION);
     }
 }
