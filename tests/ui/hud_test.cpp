@@ -13,6 +13,7 @@
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
+#include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Event/EnergyEvent.h"
@@ -200,6 +201,18 @@ TEST_F(HudTest, FeatureItemsStayAndAreMadeOncePerBuilding) {
     inventory->researchableBuildingFeatures.clear();
     Refresh();
     EXPECT_EQ(Items<View::UI::UpgradeSimpleItemView>("Content_Levelup").size(), 2u);
+}
+
+TEST_F(HudTest, LaunchItemsNeverPileUpOverRefreshes) {
+    for (auto type : {Model::Enum::SuperWeaponType::ION_BEAM, Model::Enum::SuperWeaponType::EMP_STRIKE}) {
+        auto w = std::make_shared<Model::Basic::SuperWeaponModel>();
+        w->superWeaponType = type;
+        w->objectType = ObjectType::SUPERWEAPON;
+        inventory->availableSuperweapons.push_back(w);
+    }
+    for (int i = 0; i < 3; ++i) Refresh();
+    Step();
+    EXPECT_LE(Container("Content_Superweapons")->childCount(), 2);
 }
 
 TEST_F(HudTest, SelectingABuildingWithFeaturesShowsOnlyItsOwnLevelUps) {
