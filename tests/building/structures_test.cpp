@@ -350,7 +350,7 @@ int Spawned() {
     return n;
 }
 
-TEST(PortalStrength, GrowsWithCampaignAndMissionAndLimitsTheGroups) {
+TEST_F(StructuresTest, PortalStrengthGrowsWithCampaignAndMissionAndLimitsTheGroups) {
     struct Case {
         int campaign, mission;
         float r;
