@@ -227,13 +227,14 @@ TEST_F(StructuresTest, WallsTakeTheirShapeFromTheirNeighboursAndLetGoOfALostOne)
     EXPECT_EQ(view->currentWall->name(), "WALLCORNERSW");
     EXPECT_GE(CountOf("ConstructionEvent.WALLS_UPDATED"), 1);
 
-    // The northern neighbour falls: that side is free again and the shape follows.
-    ViewOf(north)->SilentTermination();
-    EXPECT_TRUE(StepUntil([&] { return view->wallType == WallType::STRAIGT_EW; }, 120));
+    // The northern neighbour falls: that side is free again and the shape follows, without
+    // waiting for the end of its destruction.
+    north->hp = 0;
+    EXPECT_TRUE(StepUntil([&] { return view->wallType == WallType::STRAIGT_EW; }, 30));
     EXPECT_FALSE(view->northConnected);
     EXPECT_TRUE(view->eastConnected) << "a neighbour that only changed its piece still counts";
     EXPECT_EQ(walls_->wallModel.size(), 2u);
-    Step(10);
+    StepSeconds(1.5f);  // the fallen wall is gone now
     EXPECT_EQ(view->wallType, WallType::STRAIGT_EW) << "settled";
     EXPECT_TRUE(ViewOf<BuildingWallView>(east)->westConnected);
 }
