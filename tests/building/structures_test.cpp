@@ -34,6 +34,7 @@
 #include "core/Model/Event/InitEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UpgradeEvent.h"
+#include "core/Model/Library/Library.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "core/Tool/TemplateList.h"
 #include "engine/Assets.h"
@@ -237,6 +238,20 @@ TEST_F(StructuresTest, WallsTakeTheirShapeFromTheirNeighboursAndLetGoOfALostOne)
     StepSeconds(1.5f);  // the fallen wall is gone now
     EXPECT_EQ(view->wallType, WallType::STRAIGT_EW) << "settled";
     EXPECT_TRUE(ViewOf<BuildingWallView>(east)->westConnected);
+}
+
+TEST_F(StructuresTest, WallPreviewShowsNoPieceAndIsNoWallOfTheMap) {
+    Put(BuildingType::WALL, {11.f, 10.f, 0.f}, true);
+    engine::GameObject* go = Model::Library::Library::Instantiate(TemplateId::BUILDING_WALL, SceneTransforms::BUILDINGS());
+    ASSERT_NE(go, nullptr);
+    go->transform().setPosition({10.f, 10.f, -1.5f});
+    auto* preview = go->GetComponent<BuildingWallView>();
+    preview->SwitchState(Model::Enum::BuildingStateType::SUGGEST);
+    Step(10);
+    EXPECT_FALSE(preview->currentWall);
+    EXPECT_FALSE(preview->eastConnected);
+    EXPECT_EQ(walls_->wallModel.size(), 1u);
+    EXPECT_EQ(CountOf("ConstructionEvent.CONSTRUCTION_REQUEST_DIRECT"), 0);
 }
 
 TEST_F(StructuresTest, ResearchedWallHealsItselfEverySecondOnlyInsideTheWeb) {
