@@ -318,6 +318,20 @@ TEST_F(ProductionTest, OilStationMakesExogasOnlyWithItsConverterAndPower) {
     StepSeconds(4.5f);
     EXPECT_GE(CountOf("ResourceEvent.EXOGAS_GAINED"), 1);
     EXPECT_EQ(Sum("ResourceEvent.EXOGAS_GAINED"), CountOf("ResourceEvent.EXOGAS_GAINED") * oil->gainExogas);
+
+    // Losing its power while the level-up tab is open turns the bar to the buildings first.
+    GamePlayModel::CURRENTINVENTORY = Model::Enum::ObjectType::OBJ_LVL;
+    ClearRaises();
+    Web(0);
+    StepSeconds(2.2f);
+    const int toggled = IndexOf("UIEvent.TOGGLE_MENU");
+    ASSERT_GE(toggled, 0);
+    EXPECT_EQ(raises()[static_cast<std::size_t>(toggled)].args[0].get<std::string>(), "BUILDING");
+    EXPECT_LT(toggled, IndexOf("BattleEvents.BUILDING_LOST_ENERGY"));
+    EXPECT_FALSE(GamePlayModel::FLAMETHROWERS);
+    const int made = CountOf("ResourceEvent.EXOGAS_GAINED");
+    StepSeconds(4.f);
+    EXPECT_EQ(CountOf("ResourceEvent.EXOGAS_GAINED"), made) << "nothing without power";
 }
 
 // ---------------------------------------------------------------------------------------------
