@@ -143,20 +143,20 @@ HQ = "BuildingHeadquartersView"
 BUILDINGS = [
     # file stem                     picture               cells  nav cut  view  extra parts
     ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    "BuildingAirSupportTowerView", ()),
-    ("Building_Collector",         "COLLECTOR",           2,     True,    B,    ("collecting",)),
+    ("Building_Collector",         "COLLECTOR",           2,     True,    "BuildingCollectorView", ("collecting",)),
     ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    "BuildingDistractionBeaconView", ()),
     ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    HQ,   ()),
     ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    "BuildingNuclearTowerView", ()),
-    ("Building_Oil_Station",       "OIL_STATION",         2,     True,    B,    ()),
+    ("Building_Oil_Station",       "OIL_STATION",         2,     True,    "BuildingOilStationView", ()),
     # Enemies come out of the portal's middle, so it cuts no hole where they stand.
     ("Building_Portal",            "PORTAL",              3,     False,   "BuildingPortalView", ("swirl",)),
-    ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    B,    ()),
+    ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    "BuildingPowerPlantView", ()),
     ("Building_Radar_Station",     "RADAR_STATION",       2,     True,    "BuildingRadarStationView", ()),
-    ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
+    ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    "BuildingRecycleStationView", ()),
     ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    "BuildingRepairDepotView", ()),
     ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    "BuildingResearchLabView", ()),
     # The rotor turns over the mast as a child of "Optical"; the turbine's view gives it its speed.
-    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("rotor",)),
+    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    "BuildingWindTurbineView", ("rotor",)),
     ("Building_Wreck",             "WRECK",               2,     True,    "BuildingWreckView", ()),
 ]
 
