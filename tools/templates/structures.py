@@ -306,17 +306,19 @@ def range_display(mx, my):
 def gun_part(gun, n):
     if gun == "beam":
         # The railgun trail draws from its own place to a point behind the target.
-        return obj("Railgun_Beam", [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], startWidth=0.12 * n,
+        return obj("Railgun_Beam", [comp("RailgunTrailView"), comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], startWidth=0.12 * n,
                                          endWidth=0.05 * n, startColor=[0.55, 0.95, 1, 1],
                                          endColor=[0.17, 0.7, 1, 0.8], useWorldSpace=True,
                                          sortingOrder=ORDER_DETAIL)])
     if gun == "flame":
         # Fed one particle at a time by the muzzle emitter while the turret fires.
-        return particles("Muzzle_Emitter", v3(0, 0), shape="Cone", radius=0.05 * n, angle=12,
-                         rateOverTime=0, startSpeed=[4, 5.5], startLifetime=[0.25, 0.35],
-                         startSize=[0.25 * n, 0.4 * n], startColor="#ffb347ff", maxParticles=60,
-                         sizeOverLifetime=True, sizeStart=0.6, sizeEnd=1.6, colorOverLifetime=True,
-                         colorStart=[1, 1, 1, 1], colorEnd=[0.8, 0.2, 0.05, 0], simulationSpace="World")
+        emitter = particles("Muzzle_Emitter", v3(0, 0), shape="Cone", radius=0.05 * n, angle=12,
+                            rateOverTime=0, startSpeed=[4, 5.5], startLifetime=[0.25, 0.35],
+                            startSize=[0.25 * n, 0.4 * n], startColor="#ffb347ff", maxParticles=60,
+                            sizeOverLifetime=True, sizeStart=0.6, sizeEnd=1.6, colorOverLifetime=True,
+                            colorStart=[1, 1, 1, 1], colorEnd=[0.8, 0.2, 0.05, 0], simulationSpace="World")
+        emitter["components"].insert(0, comp("GenericMuzzleEmitView", rate=0.05))
+        return emitter
     return None
 
 
