@@ -81,6 +81,14 @@ engine::NavMeshAgent* EnemyView::agent() const { return agent_.get(); }
 
 engine::Vector3 EnemyView::Position() const { return transform().position(); }
 
+// Measured on the map plane: a unit's depth is its drawing layer (agents keep it instead of
+// standing on the mesh), and the 3.9 between the enemy and building layers would keep short-range
+// units out of reach of every building they can walk up to.
+bool EnemyView::InRange(const engine::Vector3& p, int range) const {
+    const engine::Vector3 d = p - Position();
+    return d.x * d.x + d.y * d.y <= static_cast<float>(range) * static_cast<float>(range);
+}
+
 // ---- Creation ----
 
 void EnemyView::OnCreated() {
@@ -155,6 +163,9 @@ void EnemyView::ReadWeapons() {
         auto weapon = ModelExtension::ProjectileFromSO(so, Model::Enum::SuperWeaponType::NONE);
         if (!weapon) continue;
         weapon->originModel = model_;
+        // Shots without a flight range of their own would end at the muzzle: they fly as far as
+        // the unit reaches, as turret weapons do.
+        if (weapon->range < 1) weapon->range = model_->range;
         model_->weapons.push_back(weapon);
     }
 }
@@ -510,8 +521,7 @@ engine::Routine EnemyView::WeaponBehaviour(std::shared_ptr<ProjectileModel> weap
         auto m = model_;
         if (!m || !weapon) co_return;
         engine::Transform* target = m->target.get();
-        const bool inRange =
-            target && engine::Vector3::Distance(Position(), target->position()) <= static_cast<float>(m->range);
+        const bool inRange = target && InRange(target->position(), m->range);
         if (!inRange && !m->isCircling && !m->isFlyby) {
             if (m->enemyStateType != EnemyStateType::CONSTRUCT && m->enemyStateType != EnemyStateType::IDLE)
                 SwitchState(EnemyStateType::IDLE);

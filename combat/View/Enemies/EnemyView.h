@@ -106,6 +106,8 @@ protected:
     void SetAgentSpeed(float speed);
     void SetDestination(const engine::Vector3& p);
     engine::Vector3 Position() const;
+    // Whether a point lies within the weapons' range (equal passes).
+    bool InRange(const engine::Vector3& p, int range) const;
     // The building model a target carries, or null.
     static std::shared_ptr<Model::Basic::BuildingModel> BuildingModelOn(engine::Transform* t);
 
