@@ -132,6 +132,7 @@ void EnemyView::FillEnemyDetails() {
     model = model_;
     model_->viewTransform = &transform();
     objectType = Model::Enum::ObjectType::ENEMY;
+    model_->objectType = objectType;
     enemySO_ = ModelExtension::GetSOFromEnemy(initEnemyType);
     UnitEvent::UNIT_ADDED.Raise(model_);
     if (!GamePlayModel::SINGLEPLAYER) MultiplayerEvent::UNIT_ADDED.Raise(model_);
