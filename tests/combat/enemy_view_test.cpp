@@ -3,12 +3,14 @@
 #include "building/View/BuildingView.h"
 #include "combat/View/Enemies/EnemyTransporterView.h"
 #include "combat/View/Enemies/EnemyView.h"
+#include "combat/Tool/Model3DToCyborg.h"
 #include "combat/Tool/SpriteToDirection.h"
 #include "combat/enemy_fixture.h"
 #include "core/Controller/UnitController.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Data/TransporterBehaviourData.h"
 #include "core/Extension/ModelExtensionHooks.h"
+#include "core/Model/Event/ConstructionEvent.h"
 #include "core/Model/Event/MultiplayerEvent.h"
 #include "core/Model/Library/Library.h"
 #include "core/Tool/TemplateList.h"
@@ -181,6 +183,43 @@ TEST_F(EnemyViewTest, ATransporterSetsItsLoadDownAndMovesOut) {
     // The set-down units stand where the transporter put them, on its depth layer.
     for (engine::Transform* t : Model::Strings::SceneTransforms::ENEMIES()->children())
         EXPECT_FLOAT_EQ(t->position().z, -5.4f);
+
+    // At its return marker it leaves the map without effects or bounty, and takes the marker along.
+    engine::Ref<engine::Transform> marker(transporter->enemyModel()->target.get());
+    engine::Ref<View::Enemies::EnemyTransporterView> ref(transporter);
+    ClearRaises();
+    transporter->agent()->Warp(transporter->agent()->destination());
+    StepSeconds(2.f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(marker);
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+    EXPECT_EQ(CountOf("ResourceEvent.CASH_GAINED"), 0);
+    EXPECT_EQ(CountOf("BattleEvents.ENEMY_DESTROYED"), 0);
+}
+
+TEST_F(EnemyViewTest, ADistractionBeaconMakesEveryUnitDropItsTarget) {
+    AddRealBuilding("HQ", {3, 0, -1.5f}, Model::Enum::BuildingType::HEADQUARTERS);
+    auto* view = Spawn(TemplateId::ENEMY_SOLDIER_CYBORG, {0, 0, -5.4f});
+    auto m = view->enemyModel();
+    StepSeconds(1.2f);
+    ASSERT_TRUE(m->target);
+    auto beacon = std::make_shared<Model::Basic::BuildingModel>();
+    beacon->buildingType = Model::Enum::BuildingType::DISTRACTION_BEACON;
+    ConstructionEvent::BLD_PLACED.Raise(beacon);
+    StepSeconds(1.9f);
+    EXPECT_TRUE(m->target);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(m->target);
+    EXPECT_EQ(m->enemyStateType, EnemyStateType::IDLE);
+}
+
+TEST(CyborgActionTest, TheActionFollowsStateAndSpeed) {
+    using Tool::Model3DToCyborg;
+    EXPECT_EQ(Model3DToCyborg::ActionFor(static_cast<int>(EnemyStateType::IDLE), 0.f), "stay");
+    EXPECT_EQ(Model3DToCyborg::ActionFor(static_cast<int>(EnemyStateType::CONSTRUCT), 0.5f), "walk");
+    EXPECT_EQ(Model3DToCyborg::ActionFor(static_cast<int>(EnemyStateType::IDLE), 1.f), "run");
+    EXPECT_EQ(Model3DToCyborg::ActionFor(static_cast<int>(EnemyStateType::ATTACK), 3.f), "attack");
+    EXPECT_EQ(Model3DToCyborg::ActionFor(static_cast<int>(EnemyStateType::DESTROY), 0.f), "death");
 }
 
 TEST(SpriteToDirectionTest, TheSpriteFollowsTheDirection) {
