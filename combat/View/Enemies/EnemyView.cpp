@@ -5,6 +5,8 @@
 #include "building/View/BuildingView.h"
 #include "combat/Extension/BattleExtension.h"
 #include "combat/Tool/Model3DToDirection.h"
+#include "combat/Tool/SciFiArtillery.h"
+#include "combat/Tool/SciFiTurret.h"
 #include "combat/Tool/SpriteToDirection.h"
 #include "core/Design/EnemySO.h"
 #include "core/Extension/GameExtension.h"
@@ -93,6 +95,10 @@ bool EnemyView::InRange(const engine::Vector3& p, int range) const {
 
 void EnemyView::OnCreated() {
     (void)hookInstalled;
+    std::vector<Tool::SciFiTurret*> guns;
+    gameObject().GetComponentsInChildren<Tool::SciFiTurret>(guns, true);
+    for (Tool::SciFiTurret* g : guns) sciFiTurrets_.emplace_back(g);
+    sciFiArtillery_ = GetComponentInChildren<Tool::SciFiArtillery>(true);
     ObjectView::OnCreated();
     FillEnemyDetails();
 
@@ -531,6 +537,8 @@ engine::Routine EnemyView::WeaponBehaviour(std::shared_ptr<ProjectileModel> weap
         }
         ReadFireSpots();
         weapon->target = m->target;
+        for (auto& gun : sciFiTurrets_)
+            if (Tool::SciFiTurret* g = gun.get()) g->target = m->target;
         if (target) {
             weapon->destination = target->position();
         } else if (engine::Transform* any = BattleExtension::GetRandomTarget(false, true, false, true)) {
@@ -538,6 +546,7 @@ engine::Routine EnemyView::WeaponBehaviour(std::shared_ptr<ProjectileModel> weap
         }
         TargetBehaviour(weapon);
         AttackBehaviour(weapon);
+        if (Tool::SciFiArtillery* artillery = sciFiArtillery_.get()) artillery->angle = weapon->direction.eulerAngles().x;
         // A fire rate of 0 or less is broken data: one shot every 10 s keeps the unit going.
         const float rate = m->fireRate > 0 ? static_cast<float>(m->fireRate) : 1.f;
         co_await engine::WaitForSeconds{10.f / rate};

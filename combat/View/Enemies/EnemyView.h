@@ -20,6 +20,10 @@ class Transform;
 namespace Design {
 class EnemySO;
 }
+namespace Tool {
+class SciFiArtillery;
+class SciFiTurret;
+}  // namespace Tool
 namespace Model::Basic {
 class BuildingModel;
 class EnemyModel;
@@ -120,6 +124,9 @@ protected:
     engine::Ref<engine::NavMeshAgent> agent_;
     engine::Ref<engine::Transform> aimer_;
     std::vector<engine::Ref<engine::Transform>> fireSpots_;
+    // The gun parts the weapon routine aims.
+    std::vector<engine::Ref<Tool::SciFiTurret>> sciFiTurrets_;
+    engine::Ref<Tool::SciFiArtillery> sciFiArtillery_;
     int stallCount_ = 0;
     bool isSpriteEnemy_ = false;
     engine::RoutineHandle repositionRoutine_;
