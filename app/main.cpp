@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         {"--dump-state", true, "write the game state to FILE as JSON at exit"},
         {"--validate-data", false, "check the design data, templates and sounds of the id tables, then exit"},
         {"--validate-data-allow-missing", false, "the same, but files not yet authored do not fail the check"},
-        {"--mission", true, "start campaign mission C:M (1:1 is the first campaign's first) right after start-up"},
+        {"--mission", true, "start mission M of campaign C right after start-up (1:1 is the first one)", "C:M"},
         {"--skirmish", false, "start a skirmish right after start-up"},
     };
     engine::AppOptions options;

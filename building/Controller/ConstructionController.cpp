@@ -88,8 +88,6 @@ void ConstructionController::Awake() {
     };
 }
 
-void ConstructionController::OnDestroy() { ClearPlacementFlow(); }
-
 void ConstructionController::UpdateListeners(bool toAdd) {
     using Self = ConstructionController;
     VexmoorExtension::UpdateListener(InitEvent::FULL_MAP_SET_UP, toAdd, this, &Self::OnMapSetUp);

@@ -70,7 +70,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 protected:
     void UpdateListeners(bool toAdd) override;

@@ -11,15 +11,19 @@
 #include "building/Controller/ConstructionController.h"
 #include "building/View/BuildingHeadquartersView.h"
 #include "building/View/BuildingView.h"
+#include "core/Design/BuildingSO.h"
 #include "core/Extension/GameExtensionHooks.h"
 #include "core/Extension/ModelExtension.h"
 #include "core/Extension/PlatformExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
+#include "core/Model/Basic/BuildingResearchModel.h"
+#include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GameConfigModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Basic/ResourceModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Data/PlaceBuildingData.h"
 #include "core/Model/Data/PlaceTurretData.h"
@@ -29,7 +33,10 @@
 #include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/InitEvent.h"
 #include "core/Model/Event/InputEvent.h"
+#include "core/Model/Event/TutorialEvent.h"
 #include "core/Model/Event/UIEvent.h"
+#include "core/Model/Event/UpgradeEvent.h"
+#include "core/Extension/GameExtension.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Assets.h"
 #include "engine/BoxCollider.h"
@@ -319,6 +326,19 @@ TEST_F(ConstructionTest, RegisteredIdIsNotPlacedTwiceUnregisteredAndPreviewsLeav
     EXPECT_EQ(ConstructionModel::constructedBuildings[0], placed);
 }
 
+TEST_F(ConstructionTest, ArmedTutorialStepsReactToTheirBuildingOnce) {
+    TutorialEvent::TUT_MINIMAP.Raise();
+    TutorialEvent::TUT_TURRETSB.Raise();
+    controller_->ConstructAndPlaceDirectly(BuildingType::POWER_PLANT, {0.f, 0.f, 0.f}, false, true, false);
+    EXPECT_EQ(CountOf("TutorialEvent.TUT_REACTION"), 0) << "not armed for power plants";
+    controller_->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, {4.f, 0.f, 0.f}, false, true, false);
+    controller_->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, {8.f, 0.f, 0.f}, false, true, false);
+    EXPECT_EQ(CountOf("TutorialEvent.TUT_REACTION"), 1);
+    controller_->ConstructAndPlaceDirectly(TurretType::MACHINEGUN, {12.f, 0.f, 0.f}, false, true);
+    EXPECT_EQ(CountOf("TutorialEvent.TUT_REACTION"), 2);
+    EXPECT_FALSE(controller_->tutorialmm || controller_->tutorialturret);
+}
+
 TEST_F(ConstructionTest, RequestsDuringAnAnnouncementWaitUntilThePlacingHasFinished) {
     // A handler of the announcement asks for another building, as the walls' gap filling does.
     struct Filler : engine::Component {
@@ -473,6 +493,125 @@ TEST_F(ConstructionTest, LowBuildingBurnsAndSmouldersAndRecovers) {
     StepSeconds(2.f);
     EXPECT_EQ(*counter(), after) << "no more burning";
     BuildingView::burnEffect = nullptr;
+}
+
+TEST_F(ConstructionTest, EveryBuildingAndTurretTemplateMakesItsOwnModelFromDesignData) {
+    for (const auto& m : Model::Enum::EnumInfo<BuildingType>::members) {
+        if (m.value == BuildingType::NONE || m.value == BuildingType::ANY) continue;
+        SCOPED_TRACE(m.name);
+        auto placed = controller_->ConstructAndPlaceDirectly(m.value, {0.f, 20.f, 0.f}, false, true, false);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->buildingType, m.value);
+        EXPECT_EQ(placed->maxHp, ModelExtension::ToModel(m.value)->maxHp);
+        EXPECT_EQ(ViewOf(placed)->idleAnim.rfind("GENERIC_", 0), 0u) << "the shared animator's states";
+        EXPECT_EQ(m.value == BuildingType::HEADQUARTERS,
+                  dynamic_cast<View::Buildings::BuildingHeadquartersView*>(ViewOf(placed)) != nullptr);
+    }
+    for (const auto& m : Model::Enum::EnumInfo<TurretType>::members) {
+        if (m.value == TurretType::NONE || !ModelExtension::GetSOFromTurret(m.value)) continue;
+        SCOPED_TRACE(m.name);
+        auto placed = std::dynamic_pointer_cast<Model::Basic::TurretModel>(
+            controller_->ConstructAndPlaceDirectly(m.value, {0.f, 20.f, 0.f}, false, true));
+        ASSERT_NE(placed, nullptr);
+        EXPECT_EQ(placed->turretType, m.value);
+        EXPECT_EQ(placed->objectType, Model::Enum::ObjectType::TURRET);
+        EXPECT_FALSE(placed->weapons.empty());
+    }
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ConstructionTest, HeadquartersClearsDepositsAndRiftsUnderItButAPreviewDoesNot) {
+    auto deposit = [&](const char* name, Model::Enum::ResourceType type, engine::Vector3 at) {
+        auto* go = Create(name, SceneTransforms::RESOURCE());
+        go->transform().setPosition(at);
+        go->AddComponent<engine::BoxCollider>()->setSize({1.f, 1.f, 4.f});
+        auto* v = go->AddComponent<View::Generic::ObjectView>();
+        auto r = std::make_shared<Model::Basic::ResourceModel>();
+        r->resourceType = type;
+        v->model = r;
+        return engine::Ref<engine::GameObject>(go);
+    };
+    auto ore = deposit("Ore", Model::Enum::ResourceType::MATERIALS, {10.f, 10.f, -1.5f});
+    auto rift = deposit("Rift", Model::Enum::ResourceType::EXOGAS, {11.f, 11.f, -1.5f});
+    // A preview passing over them.
+    Order(BuildingType::HEADQUARTERS, "hq2");
+    UIEvent::PLACEMENT_INIT.Raise("hq2");
+    Step(1);
+    controller_->currentSuggestBuilding->transform().setPosition({10.f, 10.f, -1.5f});
+    Step(5);
+    EXPECT_TRUE(ore && rift);
+    ConstructionEvent::PLACEMENT_ABORTED.Raise();
+    controller_->ConstructAndPlaceDirectly(BuildingType::HEADQUARTERS, {10.f, 10.f, 0.f}, false, true, false);
+    Step(5);
+    EXPECT_FALSE(ore);
+    EXPECT_FALSE(rift);
+    // A plain building clears deposits only.
+    auto ore2 = deposit("Ore2", Model::Enum::ResourceType::MATERIALS, {-10.f, 10.f, -1.5f});
+    auto rift2 = deposit("Rift2", Model::Enum::ResourceType::EXOGAS, {-10.f, 9.f, -1.5f});
+    controller_->ConstructAndPlaceDirectly(BuildingType::RESEARCH_LAB, {-10.f, 10.f, 0.f}, false, true, false);
+    Step(5);
+    EXPECT_FALSE(ore2);
+    EXPECT_TRUE(rift2);
+}
+
+TEST_F(ConstructionTest, FallingBuildingPlaysItsEndAndLeavesTheRegistryWhileAMapClearIsQuiet) {
+    auto a = controller_->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, {0.f, 0.f, 0.f}, false, true, false);
+    auto b = controller_->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, {6.f, 0.f, 0.f}, false, true, false);
+    engine::Ref<engine::GameObject> aObject = a->buildingObject, bObject = b->buildingObject;
+    Step(1);
+    ClearRaises();
+    a->hp = 0;
+    Step(1);
+    EXPECT_EQ(CountOf("BattleEvents.BUILDING_DESTROYED"), 1);
+    EXPECT_EQ(TypesRegistered().size(), 1u) << "gone from the registry at once";
+    EXPECT_EQ(a->stateType, Model::Enum::BuildingStateType::DESTROY);
+    StepSeconds(1.f);
+    EXPECT_TRUE(aObject) << "the destroy animation plays for 1.2 s";
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 0);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(aObject);
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+    // A map clear ends the other at once, still reported; a second end while it goes adds nothing.
+    ClearRaises();
+    ViewOf(b)->SilentTermination();
+    ViewOf(b)->SilentTermination();
+    EXPECT_EQ(CountOf("BattleEvents.BUILDING_DESTROYED"), 1);
+    Step(1);
+    EXPECT_FALSE(bObject);
+    EXPECT_TRUE(ConstructionModel::constructedBuildings.empty());
+}
+
+TEST_F(ConstructionTest, ResearchOfItsOwnTypeRecomputesFromDesignDataAndFeaturesAreOffered) {
+    auto hq = controller_->ConstructAndPlaceDirectly(BuildingType::HEADQUARTERS, {0.f, 0.f, 0.f}, false, true, false);
+    auto radar = controller_->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, {6.f, 0.f, 0.f}, false, true, false);
+    const int radarMax = radar->maxHp;
+    Model::Basic::BuildingResearchModel::HQ_UPGRADE_DEFENSE_LEVEL = 2;
+    auto upgrade = std::make_shared<Model::Basic::UpgradeModel>();
+    upgrade->buildingType = BuildingType::HEADQUARTERS;
+    upgrade->upgradeCategory = Model::Enum::UpgradeCategoryType::DEFENSE;
+    hq->hp = 5;
+    UpgradeEvent::UPGRADE_PERFORMED.Raise(upgrade);
+    UpgradeEvent::UPGRADE_PERFORMED.Raise(upgrade);  // recomputed, not compounded
+    const int expected = Extension::GameExtension::Upgrade(Model::Enum::UpgradeCategoryType::DEFENSE,
+                                                           ModelExtension::GetSOFromBuilding(BuildingType::HEADQUARTERS)->maxHp, 2);
+    EXPECT_EQ(hq->maxHp, expected);
+    EXPECT_EQ(hq->hp, expected);
+    EXPECT_EQ(radar->maxHp, radarMax);
+    Model::Basic::BuildingResearchModel::HQ_UPGRADE_DEFENSE_LEVEL = 0;
+
+    // A power plant reads its two features with ids of its own; those within the levels are offered.
+    mission_->maxUpgradeLevel = 10;
+    ClearRaises();
+    auto plant = controller_->ConstructAndPlaceDirectly(BuildingType::POWER_PLANT, {-6.f, 0.f, 0.f}, false, true, false);
+    ASSERT_EQ(plant->featureModels->size(), 2u);
+    EXPECT_EQ((*plant->featureModels)[0]->id, "feat" + plant->id + "0");
+    EXPECT_EQ((*plant->featureModels)[1]->id, "feat" + plant->id + "1");
+    int offered = 0;
+    for (const auto& f : *plant->featureModels) offered += f->upgradeLevelRequired <= GamePlayModel::UPGRADELEVEL;
+    EXPECT_EQ(CountOf("FeatureEvent.BUILDING_FEATURE_RESEARCHABLE"), offered);
+    ClearRaises();
+    UpgradeEvent::UPGRADE_LVL_UPDATED.Raise(10, false);
+    EXPECT_EQ(CountOf("FeatureEvent.BUILDING_FEATURE_RESEARCHABLE"), 2);
 }
 
 TEST_F(ConstructionTest, HeadquartersPaysEveryCycleWhateverTheWebAndStandsStillWhilePaused) {
