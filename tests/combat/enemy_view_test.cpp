@@ -15,6 +15,7 @@
 #include "core/Model/Library/Library.h"
 #include "core/Tool/TemplateList.h"
 #include "engine/NavMeshAgent.h"
+#include "engine/Random.h"
 
 namespace {
 
@@ -73,6 +74,26 @@ TEST_F(EnemyViewTest, ASilentEndPaysNothingButLeavesTheLists) {
     EXPECT_EQ(CountOf("ResourceEvent.CASH_GAINED"), 0);
     EXPECT_EQ(CountOf("BattleEvents.ENEMY_DESTROYED"), 0);
     EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+    EXPECT_TRUE(UnitsModel::enemies.empty());
+}
+
+TEST_F(EnemyViewTest, AMapClearDuringAPlaneCrashEndsItAtOnceAndOutOfTheLists) {
+    engine::Ref<View::Enemies::EnemyView> view(Spawn(TemplateId::ENEMY_PLANE_INTERCEPTOR, {0, 0, -5.4f}));
+    Step(2);
+    ClearRaises();
+    // Every draw of this frame crashes the plane.
+    ScriptRandom({0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f});
+    view->enemyModel()->hp = 0;
+    Step(1);
+    engine::Random::ClearScript();
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->crash());
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 0);
+    view->SilentTermination();
+    Step(2);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+    EXPECT_EQ(CountOf("ResourceEvent.CASH_GAINED"), 0);
     EXPECT_TRUE(UnitsModel::enemies.empty());
 }
 

@@ -482,7 +482,7 @@ engine::Routine EnemyView::EmergencyRemoval() {
 void EnemyView::RemoveStalled() {
     terminating_ = true;
     // No effect and no bounty, but the unit lists and the waves must forget it.
-    if (model_) UnitEvent::UNIT_REMOVED.Raise(model_);
+    ReportRemoved();
     world().Destroy(&gameObject());
 }
 
@@ -649,8 +649,11 @@ void EnemyView::OnUnitRemoved(std::shared_ptr<Model::Basic::ObjectModel> m) {
 engine::Routine EnemyView::Terminate(bool silent) {
     if (terminating_) {
         // Already ending (killed twice in a frame, or blown up while dying): one report and one
-        // bounty only. A map clear meanwhile removes the unit at once.
-        if (silent) co_await StartCoroutine(ObjectView::Terminate(true));
+        // bounty only. A map clear meanwhile (a crashing plane's wait) removes the unit at once.
+        if (silent) {
+            ReportRemoved();
+            co_await StartCoroutine(ObjectView::Terminate(true));
+        }
         co_return;
     }
     terminating_ = true;
@@ -688,8 +691,14 @@ engine::Routine EnemyView::Terminate(bool silent) {
     }
     SwitchState(EnemyStateType::DESTROY);
     if (engine::NavMeshAgent* a = agent_.get()) world().Destroy(&a->gameObject());
-    UnitEvent::UNIT_REMOVED.Raise(m);
+    ReportRemoved();
     co_await StartCoroutine(ObjectView::Terminate(silent));
+}
+
+void EnemyView::ReportRemoved() {
+    if (removedReported_ || !model_) return;
+    removedReported_ = true;
+    UnitEvent::UNIT_REMOVED.Raise(model_);
 }
 
 }  // namespace View::Enemies

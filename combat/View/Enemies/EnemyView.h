@@ -134,6 +134,7 @@ protected:
     bool fireSpotsRead_ = false;
     // The death routine or the stall removal has begun: a second one neither pays nor reports.
     bool terminating_ = false;
+    bool removedReported_ = false;
 
 private:
     void OnBuildingChanged(std::shared_ptr<Model::Basic::BuildingModel> building);
@@ -145,6 +146,8 @@ private:
     void TurnAimer(engine::Transform* target);
     // Removes a stuck unit without effects or bounty, but out of the unit lists.
     void RemoveStalled();
+    // The unit leaves the unit lists: once, however it ends.
+    void ReportRemoved();
 };
 
 }  // namespace View::Enemies
