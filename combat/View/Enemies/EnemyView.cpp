@@ -505,8 +505,10 @@ engine::Routine EnemyView::EmpShocked(float time) {
         co_await engine::WaitForSeconds{1.f};
     }
     // Only the chase and a new patrol set the speed again; a circling, flying-by or patrolling
-    // unit would otherwise stay where the shock left it.
-    if (model_ && !flaggedDead) SetAgentSpeed(AgentSpeed(model_->speed));
+    // unit would otherwise stay where the shock left it. A unit standing to fire stays standing.
+    if (!model_ || flaggedDead) co_return;
+    if (model_->enemyBehaviour == EnemyBehaviourType::DIRECT && model_->enemyStateType == EnemyStateType::ATTACK) co_return;
+    SetAgentSpeed(AgentSpeed(model_->speed));
 }
 
 void EnemyView::LowHPStep() {
