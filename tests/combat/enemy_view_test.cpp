@@ -119,6 +119,17 @@ TEST_F(EnemyViewTest, TheModelComesFromTheDesignDataAndTheWavesSeeIt) {
     EXPECT_EQ(m->enemyStateType, EnemyStateType::IDLE);
 }
 
+TEST_F(EnemyViewTest, EachWeaponTakesItsOwnFireSpotInOrder) {
+    auto* view = Spawn(TemplateId::ENEMY_TANK_THOR2, {0, 0, -5.4f});
+    Step(2);
+    auto m = view->enemyModel();
+    ASSERT_EQ(m->weapons.size(), 2u);
+    ASSERT_EQ(view->fireSpots().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(m->weapons[i]->fireSpot.get(), view->fireSpots()[i].get());
+    EXPECT_NE(view->fireSpots()[0].get(), view->fireSpots()[1].get());
+    EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(EnemyViewTest, AUnitTakesTheClosestPoweredBuildingAndAttacksIt) {
     auto hq = AddRealBuilding("HQ", {3, 0, -1.5f}, Model::Enum::BuildingType::HEADQUARTERS);
     auto* view = Spawn(TemplateId::ENEMY_SOLDIER_CYBORG, {0, 0, -5.4f});
