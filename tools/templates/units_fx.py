@@ -158,9 +158,21 @@ ENEMIES = [
 ]
 
 
+# Units that carry others: their design data names a load, or a transporter group lists them.
+TRANSPORTERS = {"PLANE_VIKING", "SHIP_TRANSPORTER_DESTROYER", "SHIP_PERSEUS", "TANK_BMT", "TANK_HAMMERFIST"}
+# Types with a view of their own, which fixes the type.
+OWN_VIEWS = {"TANK_BOSS_GRINDER": "EnemyGrinderView", "TANK_TEMPEST": "EnemyTempestView"}
+
+
 def enemy_view(enemy_type):
-    # Map-object view of the unit; the enemy view takes this place when it exists.
-    return comp("ObjectView", objectType="ENEMY")
+    # The shared bases are never spawned: a plain map-object view, no design data to read.
+    if enemy_type == "NONE":
+        return comp("ObjectView", objectType="ENEMY")
+    if enemy_type in OWN_VIEWS:
+        return comp(OWN_VIEWS[enemy_type], objectType="ENEMY")
+    if enemy_type in TRANSPORTERS:
+        return comp("EnemyTransporterGenericView", objectType="ENEMY", enemyType=enemy_type)
+    return comp("EnemyGenericView", objectType="ENEMY", enemyType=enemy_type)
 
 
 def _fire_spots(count, nose, spread):
