@@ -2,6 +2,10 @@
 #include <iostream>
 #include <string>
 
+#include "core/Controller/InitController.h"
+#include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Event/SkirmishEvent.h"
 #include "core/Tool/DataValidator.h"
 #include "core/Tool/EventTraceWriter.h"
 #include "core/Tool/StateDump.h"
@@ -17,6 +21,8 @@ int main(int argc, char** argv) {
         {"--dump-state", true, "write the game state to FILE as JSON at exit"},
         {"--validate-data", false, "check the design data, templates and sounds of the id tables, then exit"},
         {"--validate-data-allow-missing", false, "the same, but files not yet authored do not fail the check"},
+        {"--mission", true, "start mission M of campaign C right after start-up (1:1 is the first one)", "C:M"},
+        {"--skirmish", false, "start a skirmish right after start-up"},
     };
     engine::AppOptions options;
     std::string error;
@@ -31,6 +37,21 @@ int main(int argc, char** argv) {
     if (options.HasExtra("--validate-data") || options.HasExtra("--validate-data-allow-missing")) {
         const std::string root = engine::Assets::Discover(options.dataDir, argv[0]);
         return Tool::DataValidator::Main(root, options.HasExtra("--validate-data-allow-missing"), std::cout);
+    }
+    if (const std::string* value = options.Extra("--mission")) {
+        int campaign = 0, mission = 0;
+        char tail = 0;
+        if (std::sscanf(value->c_str(), "%d:%d%c", &campaign, &mission, &tail) != 2 || campaign < 1 || mission < 1) {
+            std::fprintf(stderr, "vexmoor: --mission wants CAMPAIGN:MISSION, both from 1 (got \"%s\")\n", value->c_str());
+            return 64;
+        }
+        Controller::InitController::startInstead = [campaign, mission] {
+            Model::Basic::GamePlayModel::CAMPAIGNLEVEL = campaign;
+            Model::Basic::GamePlayModel::MISSIONLEVEL = mission;
+            Model::Event::MissionEvent::MISSION_SELECTED.Raise();
+        };
+    } else if (options.HasExtra("--skirmish")) {
+        Controller::InitController::startInstead = [] { Model::Event::SkirmishEvent::SKIRMISH_SELECTED.Raise(); };
     }
     Tool::EventTraceWriter trace;
     if (const std::string* path = options.Extra("--trace-events"); path && !trace.Open(*path)) return 73;

@@ -59,7 +59,7 @@ std::string Application::Usage(const std::vector<Flag>& gameFlags) {
         "  --screenshot FILE     save the last frame of a windowed run as PNG\n";
     // The game's flags in the same columns; a long flag puts its text on the next line.
     for (auto& f : gameFlags) {
-        std::string head = "  " + f.name + (f.takesValue ? " FILE" : "");
+        std::string head = "  " + f.name + (f.takesValue ? " " + f.valueName : "");
         head += head.size() < 24 ? std::string(24 - head.size(), ' ') : "\n" + std::string(24, ' ');
         u += head + f.help + "\n";
     }

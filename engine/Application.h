@@ -30,11 +30,13 @@ struct AppOptions {
 
 class Application {
 public:
-    // Game flags the parser accepts: name (with "--") and whether it takes a value (a file).
+    // Game flags the parser accepts: name (with "--") and whether it takes a value, with the
+    // value's name in the usage text (a file unless told otherwise).
     struct Flag {
         std::string name;
         bool takesValue;
         std::string help;
+        std::string valueName = "FILE";
     };
     // Parses argv; false with a message for an unknown flag or a missing or bad value.
     static bool Parse(int argc, char** argv, const std::vector<Flag>& gameFlags, AppOptions& out, std::string& error);

@@ -26,7 +26,9 @@ void InitController::Awake() {
 // Every scene component has subscribed by now, so the first raise reaches all handlers.
 void InitController::Start() {
     SavegameEvent::CHECK_FIRST_START.Raise();
-    if (Model::Basic::GameConfigModel::FIRSTSTART)
+    if (startInstead)
+        startInstead();
+    else if (Model::Basic::GameConfigModel::FIRSTSTART)
         MissionEvent::MISSION_SELECTED.Raise();
     else
         MenuEvent::MENU_MAIN.Raise();

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "core/Controller/BaseController.h"
 
 namespace Controller {
@@ -11,6 +13,10 @@ public:
     void Start() override;
     void OnApplicationQuit() override;
     void AddSceneCorners();
+
+    // A start chosen on the command line (a given mission, a skirmish) in place of the first
+    // mission or the main menu; it runs once the progress is loaded.
+    static inline std::function<void()> startInstead;
 };
 
 }  // namespace Controller

@@ -2,9 +2,11 @@
 pop-ups and four generic props.
 
 Every kind has one table below, one row per template, so footprints, sprites and effect numbers
-are retuned in one place. Each row names its view component in a column of its own: today that is
-the core map-object view (or a timed remover for the pop-ups); when a subsystem's view class is
-written, that column changes and the tree stays as it is.
+are retuned in one place. Each row names its view component in a column of its own: buildings and
+turrets carry the building view (the headquarters its own), which is told its type in the
+template; resources still carry the core map-object view (the pop-ups a timed remover). When a
+building type or the turrets get a view class of their own, that column changes and the tree
+stays as it is.
 
 Geometry. A structure stands on fine cells of one world unit. Construction snaps a structure's
 origin to whole-number x and y. The building-space grid starts at (-20.25, -16.2), so the fine
@@ -74,9 +76,19 @@ def middle(n):
     return ((o[0] + o[-1]) / 2 + CELL_MIDDLE[0], (o[0] + o[-1]) / 2 + CELL_MIDDLE[1])
 
 
-def view(kind, object_type):
+def view(kind, object_type, **fields):
     """The view column of a row: a component type name, or a full component."""
-    return comp(kind, objectType=object_type) if isinstance(kind, str) else kind
+    return comp(kind, objectType=object_type, **fields) if isinstance(kind, str) else kind
+
+
+def structure_view(kind, object_type, building_type=None, turret_type=None):
+    """A building view told its type: plain building views and turrets read it from the template,
+    a type's own view knows it already."""
+    if kind == "BuildingView" and turret_type:
+        return view(kind, object_type, initTurretType=turret_type)
+    if kind == "BuildingView" and building_type:
+        return view(kind, object_type, initBuildingType=building_type)
+    return view(kind, object_type)
 
 
 def trigger_box(n, depth, origin=(0, 0)):
@@ -126,13 +138,14 @@ def animator(controller):
 # Buildings. Footprints follow the sprite sizes; the picture is "Optical", whose look the shared
 # animator drives (suggest, idle, destroy).
 
-B = "ObjectView"
+B = "BuildingView"
+HQ = "BuildingHeadquartersView"
 BUILDINGS = [
     # file stem                     picture               cells  nav cut  view  extra parts
     ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    B,    ()),
     ("Building_Collector",         "COLLECTOR",           2,     True,    B,    ("collecting",)),
     ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    B,    ()),
-    ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    B,    ()),
+    ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    HQ,   ()),
     ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    B,    ()),
     ("Building_Oil_Station",       "OIL_STATION",         2,     True,    B,    ()),
     # Enemies come out of the portal's middle, so it cuts no hole where they stand.
@@ -179,8 +192,9 @@ def building(stem, picture, n, cut, kind, extras):
     children += [build_space(n), indicator()]
     if cut:
         children.append(cutout(n))
-    return obj(stem.upper(), [view(kind, "BUILDING"), trigger_box(n, BOX_DEPTH_BUILDING),
-                              animator("GENERIC_Building_Animator.json")], children)
+    return obj(stem.upper(), [structure_view(kind, "BUILDING", building_type=picture),
+                              trigger_box(n, BOX_DEPTH_BUILDING), animator("GENERIC_Building_Animator.json")],
+               children)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -210,8 +224,9 @@ def wall_building():
         indicator(),
         cutout(n),
     ]
-    return obj(stem.upper(), [view(kind, "BUILDING"), trigger_box(n, BOX_DEPTH_BUILDING),
-                              animator("GENERIC_Wall_Animator.json")], children)
+    return obj(stem.upper(), [structure_view(kind, "BUILDING", building_type="WALL"),
+                              trigger_box(n, BOX_DEPTH_BUILDING), animator("GENERIC_Wall_Animator.json")],
+               children)
 
 
 def wall_piece(stem):
@@ -231,7 +246,7 @@ def wall_piece(stem):
 
 MUZZLE = [(0, 0.42)]  # fire spot of a one-weapon turret, in footprints from the turning point
 
-T = "ObjectView"
+T = "BuildingView"
 TURRETS = [
     # file stem                       cells  fire spots (per weapon)             gun      view
     ("Turret_Artillery",              2,     MUZZLE,                             None,    T),
@@ -320,7 +335,7 @@ def turret(stem, n, spots, gun, kind):
     ], position=v3(mx, my))
     children = [optical, obj("Aimer", position=v3(mx, my)), obj("DelayedAimer", position=v3(mx, my)),
                 range_display(mx, my), build_space(n), indicator(), cutout(n)]
-    return obj("TURRET_" + name, [view(kind, "TURRET"), trigger_box(n, BOX_DEPTH_TURRET),
+    return obj("TURRET_" + name, [structure_view(kind, "TURRET", turret_type=name), trigger_box(n, BOX_DEPTH_TURRET),
                                   animator("GENERIC_Turret_Animator.json")], children)
 
 

@@ -1,0 +1,95 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/Controller/BaseController.h"
+#include "core/Model/Enum/BuildingType.h"
+#include "core/Model/Enum/TurretType.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+class GameObject;
+}
+namespace Model::Basic {
+class BuildingModel;
+class MissionModel;
+class ObjectModel;
+}  // namespace Model::Basic
+
+namespace Controller {
+
+// Turns orders from the inventory bar into buildings on the map: keeps the ordered buildings
+// until they are placed, asks for confirmation, runs placement mode with its preview, places
+// buildings (and the headquarters and mission buildings of a new map) and keeps the registry of
+// what stands.
+class ConstructionController : public BaseController {
+public:
+    ConstructionController() = default;
+    // A copy takes no state of the original.
+    ConstructionController(const ConstructionController& other) : BaseController(other) {}
+
+    std::shared_ptr<Model::Basic::BuildingModel> currentBuildingToPlace;
+    bool inPlacementMode = false;
+    std::map<std::string, std::shared_ptr<Model::Basic::BuildingModel>> preBuildings;
+    engine::Vector3 lastPosition;
+    engine::Ref<engine::GameObject> currentSuggestBuilding;
+    bool tutorialpp = false, tutorialexo = false, tutorialturret = false, tutorialmm = false;
+
+    // Builds a fresh model of the type and places it at once, without costs; the model, or null
+    // when the type has no design data or no template.
+    std::shared_ptr<Model::Basic::BuildingModel> ConstructAndPlaceDirectly(Model::Enum::BuildingType type,
+                                                                           engine::Vector3 position, bool centerOn,
+                                                                           bool silent, bool automated);
+    std::shared_ptr<Model::Basic::BuildingModel> ConstructAndPlaceDirectly(Model::Enum::TurretType type,
+                                                                           engine::Vector3 position, bool centerOn,
+                                                                           bool silent);
+    engine::Routine DelayedMissionBuildingPlacement(std::shared_ptr<Model::Basic::MissionModel> mission);
+    void SetPlacementMode(bool on, std::shared_ptr<Model::Basic::BuildingModel> building);
+    void PrintConstructedBuildings() const;
+
+    void OnMapSetUp();
+    void OnMapCenterAvailable(engine::Vector3 position);
+    void Deconstruct(std::shared_ptr<Model::Basic::BuildingModel> model);
+    void OnConstructionQuestion(std::shared_ptr<Model::Basic::BuildingModel> model);
+    void OnPlacementInit(std::string id);
+    void OnConstructionConfirmed(std::string) {}
+    void OnConstructionAborted(std::string id);
+    void OnClick();
+    void OnPlacementAccept(std::string id);
+    void OnPlacementAbort();
+    void OnConstructionRequestDirect(std::shared_ptr<Model::Basic::BuildingModel> model);
+    void OnTutorialPowerplant() { tutorialpp = true; }
+    void OnTutorialExo() { tutorialexo = true; }
+    void OnTutorialMinimap() { tutorialmm = true; }
+    void OnTutorialTurret() { tutorialturret = true; }
+    void OnUnitAdded(std::shared_ptr<Model::Basic::ObjectModel> m);
+
+    void Awake() override;
+    void Update() override;
+
+protected:
+    void UpdateListeners(bool toAdd) override;
+
+private:
+    std::shared_ptr<Model::Basic::BuildingModel> Place(const std::shared_ptr<Model::Basic::BuildingModel>& model,
+                                                       bool centerOn, bool silent);
+    void RaiseConstructionLevel(const Model::Basic::BuildingModel& m);
+    void TutorialHooks(const Model::Basic::BuildingModel& given);
+    engine::Routine FocusAtEndOfFrame(std::shared_ptr<Model::Basic::BuildingModel> model);
+    void OnClickField(bool useLastPosition);
+    engine::Routine Suggest(std::shared_ptr<Model::Basic::BuildingModel> placeBuilding, engine::Vector3 position);
+    void ClearPlacementFlow();
+    std::shared_ptr<Model::Basic::BuildingModel> GetModelById(const std::string& id) const;
+
+    // Placings asked for while a placing is announcing itself wait until it has finished.
+    int placingDepth_ = 0;
+    std::deque<std::shared_ptr<Model::Basic::BuildingModel>> deferredDirect_;
+    // Each preview routine's number; an older routine whose preview was replaced stops.
+    int suggestGeneration_ = 0;
+};
+
+}  // namespace Controller
