@@ -855,7 +855,12 @@ def b_air_support_tower(s, S):
 
 
 def b_wind_turbine(s, S):
+    # The mast's pad and head; the rotor that turns over it is a picture of its own.
+    foundation(s, S)
     disc(s, S / 2, S / 2, 12, PL["metal"])
+
+
+def b_wind_turbine_rotor(s, S):
     rotor(s, S / 2, S / 2, 28, 3, PL["white"], angle=10)
     disc(s, S / 2, S / 2, 6, PL["teal"], hi=False)
 
@@ -964,6 +969,33 @@ TURRET_TABLE = {
 }
 
 
+# Gatling parts. One barrel group per weapon, on the head's canvas and centred on its weapon's
+# barrel: three barrels for the single gun, a pair for each gun of the double one. The drum at the
+# barrels' root is the part that visibly spins; its canvas is its own, centred on its axle.
+GATLING_DRUM_Y = 11  # drum centre north of the turning point, in 1/64 of a footprint
+
+
+def gatling_barrels(s, S, tier):
+    c = S / 2
+    u = S / 64.0
+    xs = [c - 5 * u, c, c + 5 * u] if tier == 1 else [c - 2.5 * u, c + 2.5 * u]
+    for x in xs:
+        barrel(s, x, 6 * u, 24 * u, 3.5 * u, PL["metal"])
+    w = 24 * u if tier == 1 else 12 * u
+    box(s, c - w / 2, 18 * u, w, 6 * u, PL["dark"], r=2, hi=False)
+
+
+def gatling_drum(s, S):
+    c = S / 2
+    disc(s, c, c, S * 0.42, PL["dark"], hi=False)
+    for i in range(6):
+        a = math.radians(i * 60)
+        s.el("circle", cx=n(c + math.cos(a) * S * 0.24), cy=n(c + math.sin(a) * S * 0.24), r=n(S * 0.07),
+             fill="#101418")
+    # A bright mark so that the turn shows.
+    s.el("circle", cx=n(c), cy=n(c - S * 0.24), r=n(S * 0.08), fill=PL["teal"][2])
+
+
 def trim(tier):
     return {1: PL["metal"], 2: PL["teal"], 3: PL["white"]}[tier]
 
@@ -1016,10 +1048,8 @@ def turret_head(s, S, kind, tier):
         disc(s, c, c + 3 * u, 18 * u, hull)
         box(s, c - 7 * u, c + 9 * u, 14 * u, 6 * u, t, r=1.5, hi=False)
     elif kind == "gatling":
-        xs = [c - 5 * u, c, c + 5 * u] if tier == 1 else [c - 10 * u, c - 5 * u, c + 5 * u, c + 10 * u]
-        for x in xs:
-            barrel(s, x, 6 * u, 24 * u, 3.5 * u, PL["metal"])
-        box(s, c - 12 * u, 18 * u, 24 * u, 6 * u, PL["dark"], r=2, hi=False)
+        # The barrels and their drum spin, so they are pictures of their own (gatling_barrels,
+        # gatling_drum); the head is the housing.
         box(s, c - 16 * u, c - 8 * u, 32 * u, 28 * u, hull, r=5)
         s.el("rect", x=c - 8 * u, y=c + 6 * u, width=16 * u, height=5 * u, rx=1.5, fill=t[0], stroke=OUT,
              stroke_width=1)
@@ -2278,6 +2308,8 @@ def main():
 
     for b in BUILDINGS:
         write(os.path.join(out, "Buildings", b + ".svg"), unit_svg(BUILDING_SIZE[b], BUILDING_DRAW[b]), written)
+    write(os.path.join(out, "Buildings", "WIND_TURBINE_rotor.svg"),
+          unit_svg(BUILDING_SIZE["WIND_TURBINE"], b_wind_turbine_rotor), written)
     for name in sorted(WALL_PIECES):
         write(os.path.join(out, "Buildings", "Walls", name + ".svg"),
               unit_svg(1, lambda s, S: wall_piece(s, S, WALL_PIECES[name])), written)
@@ -2288,6 +2320,10 @@ def main():
               unit_svg(size, lambda s, S: turret_base(s, S, base, tier)), written)
         write(os.path.join(out, "Turrets", t + "_head.svg"),
               unit_svg(size, lambda s, S: turret_head(s, S, head, tier)), written)
+        if head == "gatling":
+            write(os.path.join(out, "Turrets", t + "_barrels.svg"),
+                  unit_svg(size, lambda s, S: gatling_barrels(s, S, tier)), written)
+            write(os.path.join(out, "Turrets", t + "_drum.svg"), unit_svg(0.25 * size, gatling_drum), written)
     for e in ENEMIES:
         size, painter = ENEMY_TABLE[e]
         write(os.path.join(out, "Enemies", e + ".svg"), unit_svg(size, painter), written)

@@ -155,9 +155,8 @@ BUILDINGS = [
     ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
     ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    B,    ()),
     ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    B,    ()),
-    # The whole turbine picture is its rotor (a disc), so the spinner goes on "Optical"; the
-    # turbine's view gives it its speed.
-    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("spinner",)),
+    # The rotor turns over the mast as a child of "Optical"; the turbine's view gives it its speed.
+    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("rotor",)),
     ("Building_Wreck",             "WRECK",               2,     True,    B,    ()),
 ]
 
@@ -180,14 +179,18 @@ def swirl(n):
 
 
 EXTRAS = {"collecting": collecting, "swirl": swirl}
-# Extras that are components of "Optical" rather than parts of their own.
-OPTICAL_EXTRAS = {"spinner": lambda: comp("PassiveRotation", axis="zAxis", rotationSpeed=0)}
+# Extras that are children of "Optical" rather than parts of their own: the turbine's rotor, a
+# little in front of the mast.
+OPTICAL_EXTRAS = {"rotor": lambda picture: obj("Rotor", [
+    sprite("Sprites/Buildings/%s_rotor.svg" % picture, ORDER_BODY),
+    comp("PassiveRotation", axis="zAxis", rotationSpeed=0)], position=v3(0, 0, -0.01))}
 
 
 def building(stem, picture, n, cut, kind, extras):
     mx, my = middle(n)
-    optical = [sprite("Sprites/Buildings/%s.svg" % picture, ORDER_BODY)] + [OPTICAL_EXTRAS[e]() for e in extras if e in OPTICAL_EXTRAS]
-    children = [obj("Optical", optical, position=v3(mx, my))]
+    optical = [sprite("Sprites/Buildings/%s.svg" % picture, ORDER_BODY)]
+    parts = [OPTICAL_EXTRAS[e](picture) for e in extras if e in OPTICAL_EXTRAS]
+    children = [obj("Optical", optical, parts, position=v3(mx, my))]
     children += [EXTRAS[e](n) for e in extras if e not in OPTICAL_EXTRAS]
     children += [build_space(n), indicator()]
     if cut:
@@ -242,7 +245,8 @@ def wall_piece(stem):
 # Turrets. Base ("Body") and head ("Head") share a canvas and its centre, the turning point.
 # The direct children of "Head" are the tilting barrels, one per weapon, each with its "Firespot"
 # at the muzzle (head pictures face north). Gun visuals: "beam" gives the first fire spot a world
-# line for the railgun trail, "flame" a muzzle emitter.
+# line for the railgun trail, "flame" a muzzle emitter, "spin" each barrel its own barrel picture
+# and a drum that spins while the gun fires.
 
 MUZZLE = [(0, 0.42)]  # fire spot of a one-weapon turret, in footprints from the turning point
 
@@ -254,7 +258,7 @@ TURRETS = [
     ("Turret_Cannon",                 1,     MUZZLE,                             None,    T),
     ("Turret_Cluster",                2,     [(0, 0.3)],                         None,    T),
     ("Turret_Cluster_Mine",           1,     [(-0.08, 0.3), (0.08, 0.3)],        None,    T),
-    ("Turret_Dual_GAU",               1,     [(-0.12, 0.42), (0.12, 0.42)],      None,    T),
+    ("Turret_Dual_GAU",               1,     [(-0.12, 0.42), (0.12, 0.42)],      "spin",  T),
     ("Turret_Energy",                 1,     [(0, 0.3)],                         None,    T),
     ("Turret_Enhanced_Cannon",        1,     MUZZLE,                             None,    T),
     ("Turret_Enhanced_Flamethrower",  1,     MUZZLE,                             "flame", T),
@@ -264,7 +268,7 @@ TURRETS = [
     ("Turret_Flak2000",               1,     MUZZLE,                             None,    T),
     ("Turret_Flak4000",               2,     MUZZLE,                             None,    T),
     ("Turret_Flamethrower",           1,     MUZZLE,                             "flame", T),
-    ("Turret_GAU",                    1,     MUZZLE,                             None,    T),
+    ("Turret_GAU",                    1,     MUZZLE,                             "spin",  T),
     ("Turret_High_Range",             2,     MUZZLE,                             None,    T),
     ("Turret_Infinity",               2,     [(0, 0.38)],                        None,    T),
     ("Turret_Machinegun",             1,     MUZZLE,                             None,    T),
@@ -306,18 +310,31 @@ def range_display(mx, my):
 def gun_part(gun, n):
     if gun == "beam":
         # The railgun trail draws from its own place to a point behind the target.
-        return obj("Railgun_Beam", [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], startWidth=0.12 * n,
+        return obj("Railgun_Beam", [comp("RailgunTrailView"), comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], startWidth=0.12 * n,
                                          endWidth=0.05 * n, startColor=[0.55, 0.95, 1, 1],
                                          endColor=[0.17, 0.7, 1, 0.8], useWorldSpace=True,
                                          sortingOrder=ORDER_DETAIL)])
     if gun == "flame":
         # Fed one particle at a time by the muzzle emitter while the turret fires.
-        return particles("Muzzle_Emitter", v3(0, 0), shape="Cone", radius=0.05 * n, angle=12,
-                         rateOverTime=0, startSpeed=[4, 5.5], startLifetime=[0.25, 0.35],
-                         startSize=[0.25 * n, 0.4 * n], startColor="#ffb347ff", maxParticles=60,
-                         sizeOverLifetime=True, sizeStart=0.6, sizeEnd=1.6, colorOverLifetime=True,
-                         colorStart=[1, 1, 1, 1], colorEnd=[0.8, 0.2, 0.05, 0], simulationSpace="World")
+        emitter = particles("Muzzle_Emitter", v3(0, 0), shape="Cone", radius=0.05 * n, angle=12,
+                            rateOverTime=0, startSpeed=[4, 5.5], startLifetime=[0.25, 0.35],
+                            startSize=[0.25 * n, 0.4 * n], startColor="#ffb347ff", maxParticles=60,
+                            sizeOverLifetime=True, sizeStart=0.6, sizeEnd=1.6, colorOverLifetime=True,
+                            colorStart=[1, 1, 1, 1], colorEnd=[0.8, 0.2, 0.05, 0], simulationSpace="World")
+        emitter["components"].insert(0, comp("GenericMuzzleEmitView", rate=0.05))
+        return emitter
     return None
+
+
+GATLING_DRUM_Y = 11 / 64  # the drum's axle north of the turning point, in footprints
+
+
+def spinning_parts(name, n):
+    # The barrel picture sits a little behind the housing, the drum a little in front of it.
+    return [obj("Barrels", [sprite("Sprites/Turrets/%s_barrels.svg" % name, ORDER_HEAD)], position=v3(0, 0, 0.01)),
+            obj("Drum", [sprite("Sprites/Turrets/%s_drum.svg" % name, ORDER_HEAD),
+                         comp("MinigunView", rotateAxis="Z", speed=20)],
+                position=v3(0, GATLING_DRUM_Y * n, -0.01))]
 
 
 def turret(stem, n, spots, gun, kind):
@@ -325,9 +342,10 @@ def turret(stem, n, spots, gun, kind):
     mx, my = middle(n)
     barrels = []
     for i, (fx, fy) in enumerate(spots):
-        parts = [gun_part(gun, n)] if gun and i == 0 else []
+        parts = [gun_part(gun, n)] if gun and gun != "spin" and i == 0 else []
         spot = obj("Firespot", children=parts, position=v3(0, fy * n))
-        barrels.append(obj("Barrel" if len(spots) == 1 else "Barrel_%d" % (i + 1), children=[spot],
+        extra = spinning_parts(name, n) if gun == "spin" else []
+        barrels.append(obj("Barrel" if len(spots) == 1 else "Barrel_%d" % (i + 1), children=[spot] + extra,
                            position=v3(fx * n, 0)))
     optical = obj("Optical", children=[
         obj("Body", [sprite("Sprites/Turrets/%s_base.svg" % name, ORDER_BODY)]),

@@ -525,9 +525,9 @@ def fx_repair():
 # Shots.
 
 
-def shot_view():
-    # Map-object view of a shot; the projectile view takes this place when it exists.
-    return comp("ObjectView", objectType="WEAPON")
+def shot_view(view="ProjectileView"):
+    # Map-object view of a shot: the flying projectile, or one of the two blasts.
+    return comp(view, objectType="WEAPON")
 
 
 def trail(width, color, time=0.25):
@@ -599,7 +599,7 @@ def blast_radius():
     # all. Starting at 0.1 with a column of radius 1, the reach ends at splash + 0.1. The column
     # meets victims at any depth.
     return obj("PROJECTILE_BLASTRADIUS", [
-        shot_view(),
+        shot_view("BlastRadiusView"),
         comp("CapsuleCollider", isTrigger=True, radius=1, height=COLUMN_HEIGHT, direction=2),
         sprite("Sprites/Projectiles/BLASTRADIUS.svg", ORDER_SHOT, color="#ffffff40"),
     ], scale=[0.1, 0.1, 0.1])
@@ -608,7 +608,7 @@ def blast_radius():
 def performance_blast_radius():
     # The list-based blast measures its reach itself: no collider and nothing to draw (the shot's
     # destruction effect shows the explosion).
-    return obj("PROJECTILE_PERFORMANCE_BLASTRADIUS", [shot_view()])
+    return obj("PROJECTILE_PERFORMANCE_BLASTRADIUS", [shot_view("PerformanceBlastRadiusView")])
 
 
 # ---------------------------------------------------------------------------------------------

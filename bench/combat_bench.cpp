@@ -1,0 +1,133 @@
+// One simulation frame of a fight: 300 shots in flight against 50 targets, salvos fired through
+// the combat library, with straight, homing and blast shots mixed. Run it from the source tree
+// (the templates are read from assets/). Argument 0: the frame with the draw lists that a
+// windowed game builds; 1: the simulation alone, as a headless run steps it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "combat/Extension/BattleExtension.h"
+#include "core/Model/Basic/EnemyModel.h"
+#include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/ProjectileModel.h"
+#include "core/Model/Basic/UnitsModel.h"
+#include "core/Model/Strings/SceneTransforms.h"
+#include "core/View/Generic/ObjectView.h"
+#include "engine/BoxCollider.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/RenderService.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+using namespace engine;
+using Model::Basic::ProjectileModel;
+using Model::Strings::SceneTransforms;
+using namespace Model::Enum;
+
+namespace {
+
+constexpr int kTargets = 50, kShots = 300;
+
+// Keeps the sky full: fires salvos at the closest target of each gun until 300 shots fly. Each
+// gun chooses its target twice a second, as a turret does between its weapon passes.
+class SalvoDriver : public Component {
+public:
+    std::vector<Transform*> guns;
+    std::vector<Ref<Transform>> targets;
+    void Update() override {
+        targets.resize(guns.size());
+        if (++frame % 30 == 1)
+            for (std::size_t g = 0; g < guns.size(); ++g)
+                targets[g] = Extension::BattleExtension::GetClosestEnemy(guns[g]->position(), DefenseType::ANTI_ALL);
+        Transform* shots = SceneTransforms::PROJECTILES();
+        // Shots still to come from running salvos count as flying.
+        int n = shots->childCount() + pending;
+        for (std::size_t g = 0; n < kShots; g = (g + 1) % guns.size()) {
+            auto w = std::make_shared<ProjectileModel>();
+            const int kind = static_cast<int>(next++ % 10);
+            w->projectileTemplate = kind < 8 ? TemplateId::PROJECTILE_CANNON : TemplateId::PROJECTILE_MISSILE_GREY;
+            w->projectileBehaviourType = kind < 7 ? ProjectileBehaviourType::SIMPLE
+                                                  : ProjectileBehaviourType::PERFORMANCE_BLASTRADIUS;
+            w->isHoming = kind >= 8;
+            w->damageType = ProjectileDamageType::USER_ONLY_NME;
+            w->fireSpot = guns[g];
+            w->pitch = guns[g]->parent();
+            w->target = targets[g];
+            w->shotByEnemy = true;
+            w->dispersion = 0.5f;
+            w->speed = 8;
+            w->range = 40;
+            w->splash = 3;
+            w->dmg = 1;
+            w->salves = 3;
+            w->salveInterval = 0.05f;
+            StartCoroutine(Salvo(w));
+            ++salvos;
+            n += w->salves;
+        }
+    }
+    Routine Salvo(std::shared_ptr<ProjectileModel> w) {
+        pending += w->salves - 1;  // the first shot leaves at once
+        co_await StartCoroutine(Extension::BattleExtension::Fire(w));
+        pending -= w->salves - 1;
+    }
+    unsigned next = 0;
+    unsigned frame = 0;
+    int pending = 0;
+    long salvos = 0;
+};
+
+void BuildFight(World& world, SalvoDriver*& driver) {
+    Random::InitState(7);
+    Model::Basic::GamePlayModel::ResetStatics();
+    SceneTransforms::Clear();
+    for (const char* name : {"Enemy", "Building", "Projectile", "FX", "Garbage", "Material", "Exogas"})
+        world.CreateObject(name);
+    Model::Basic::UnitsModel::enemies.clear();
+    for (int i = 0; i < kTargets; ++i) {
+        GameObject* e = world.CreateObject("Target", SceneTransforms::ENEMIES());
+        e->transform().setPosition({-30.f + 60.f * Random::value(), 10.f + 20.f * Random::value(), -5.4f});
+        e->AddComponent<BoxCollider>();
+        auto* view = e->AddComponent<View::Generic::ObjectView>();
+        auto m = std::make_shared<Model::Basic::EnemyModel>();
+        m->hp = m->maxHp = 1 << 30;  // targets stand for the whole run
+        view->model = m;
+        Model::Basic::UnitsModel::enemies.emplace_back(&e->transform());
+    }
+    driver = world.CreateObject("Driver")->AddComponent<SalvoDriver>();
+    for (int i = 0; i < 40; ++i) {
+        GameObject* head = world.CreateObject("Head");
+        head->transform().setPosition({-30.f + 1.5f * i, -20.f, -8.5f});
+        GameObject* spot = world.CreateObject("Firespot", &head->transform());
+        spot->transform().setLocalPosition({0.f, 0.4f, 0.f});
+        driver->guns.push_back(&spot->transform());
+    }
+}
+
+}  // namespace
+
+static void BM_CombatFrame300Shots50Targets(benchmark::State& state) {
+    Debug::SetEcho(false);
+    Time::Reset();
+    World world;
+    world.MakeCurrent();
+    SalvoDriver* driver = nullptr;
+    BuildFight(world, driver);
+        world.Service<RenderService>().SetCollectWithoutRenderer(state.range(0) == 0);
+    for (int i = 0; i < 120; ++i) world.Step(1.f / 60.f);  // warm up: the sky fills, blasts start
+    const long before = driver->salvos;
+    long frames = 0;
+    for (auto _ : state) {
+        world.Step(1.f / 60.f);
+        ++frames;
+    }
+    state.counters["salvos_per_frame"] = static_cast<double>(driver->salvos - before) / static_cast<double>(frames);
+    state.counters["shots"] = SceneTransforms::PROJECTILES()->childCount();
+    state.counters["targets"] = kTargets;
+    Model::Basic::UnitsModel::enemies.clear();
+}
+BENCHMARK(BM_CombatFrame300Shots50Targets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
