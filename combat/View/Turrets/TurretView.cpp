@@ -18,6 +18,7 @@
 #include "core/Model/Event/ConstructionEvent.h"
 #include "core/Model/Event/UnitEvent.h"
 #include "core/Model/Strings/AnimNames.h"
+#include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Animator.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
