@@ -2,6 +2,7 @@
 // and firing, stopping when the target leaves, research reaching the running weapons, the
 // level-up that replaces a turret, the mine limit of the mine launchers and the tutorial's
 // machine gun.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -241,6 +242,29 @@ TEST_F(TurretTest, MineLaunchersRaiseTheMineLimitWithTheirFeatureAndLowerItWhenT
         StepSeconds(1.5f);
         EXPECT_EQ(GamePlayModel::MAXMINES, 5) << "taken away once";
     }
+}
+
+TEST_F(TurretTest, MineLauncherLaysMinesAtDepositsUpToTheLimit) {
+    Create("Deposit", Model::Strings::SceneTransforms::MATERIALS())->transform().setPosition(Vector3(4.f, 2.f, -0.1f));
+    Place(TemplateId::TURRET_MINE, Vector3(0.f, 0.f, 0.f), "mines");
+    GamePlayModel::CURMINES = 0;
+    GamePlayModel::MAXMINES = 2;
+    int most = 0;
+    for (int i = 0; i < 60 * 20; ++i) {
+        Step();
+        most = std::max(most, GamePlayModel::CURMINES);
+    }
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(Shots(), 2);
+    // A mine that goes (twice over: blown up and then cleared with the map) frees one place.
+    auto* mine = Model::Strings::SceneTransforms::PROJECTILES()->GetChild(0)->gameObject().GetComponent<View::Generic::ObjectView>();
+    mine->SilentTermination();
+    mine->SilentTermination();
+    Step();
+    EXPECT_EQ(GamePlayModel::CURMINES, 1);
+    EXPECT_TRUE(StepUntil([] { return GamePlayModel::CURMINES == 2; }, 600)) << "a new mine is laid";
+    StepSeconds(3.f);
+    EXPECT_EQ(GamePlayModel::CURMINES, 2);
 }
 
 TEST_F(TurretTest, ArmedMachineGunAnswersTheNextUpgradeOnce) {
