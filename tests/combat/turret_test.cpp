@@ -24,6 +24,7 @@
 #include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Event/ConstructionEvent.h"
 #include "core/Model/Event/TutorialEvent.h"
+#include "core/Model/Event/UIEvent.h"
 #include "core/Model/Event/UpgradeEvent.h"
 #include "core/Model/Library/Library.h"
 #include "engine/Grid.h"
@@ -102,6 +103,10 @@ TEST_F(TurretTest, ChoosesAimsFiresAtATargetInRangeAndStopsWhenItLeaves) {
     StepSeconds(3.f);
     EXPECT_LT(tank->hp, 100000 - model->damage) << "a firing turret fires again";
     EXPECT_LT(HeadBearingError(*cannon, tankT->position()), 7.f) << "settled on the target";
+    // The barrel leans down towards the tank, 3.1 below it at about 6 away, within its arc.
+    const float tilt = cannon->pitch.front()->localEulerAngles().x;
+    EXPECT_GT(tilt, 15.f);
+    EXPECT_LE(tilt, 40.f);
 
     // Out of range: the shots in flight end, no new ones follow, and the turret turns idle.
     tankT->setPosition(Vector3(14.f, 0.f, kEnemyDepth));
@@ -293,7 +298,9 @@ TEST_F(TurretTest, FocusPointsAndRangeDisplayFollowTheType) {
     EXPECT_EQ(ragnarok->turretModel()->position, ragnarok->transform().position() + Vector3(0.73f, 0.6f, 0.f));
     EXPECT_EQ(cannon->turretModel()->position, cannon->transform().position() + Vector3(0.24f, 0.17f, 0.f));
     EXPECT_EQ(gau->turretModel()->turretType, TurretType::GAU) << "the generic view takes its template's type";
-    BattleEvents::TURRET_SELECTED.Raise(true);
+    // Selecting one turret shows every turret's range.
+    UIEvent::OBJECT_SELECTED.Raise(&cannon->gameObject());
+    EXPECT_EQ(CountOf("BattleEvents.TURRET_SELECTED"), 1);
     Step(12);
     for (TurretView* v : {ragnarok, cannon, gau}) {
         const float r = static_cast<float>(v->turretModel()->range);
