@@ -4,6 +4,7 @@
 
 #include "combat/View/Projectiles/ProjectileView.h"
 #include "core/Extension/GameExtension.h"
+#include "core/Extension/GameExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/EnemyModel.h"
@@ -77,7 +78,16 @@ bool Fits(DefenseType defType, const EnemyModel& e) {
 
 void PlaceAt(engine::Transform& t, const engine::Vector3& p) { t.setPosition(p); }
 
+const bool hooksInstalled = (BattleExtension::InstallHooks(), true);
+
 }  // namespace
+
+void BattleExtension::InstallHooks() {
+    GameExtensionHooks::baseAnchor = []() -> engine::GameObject* {
+        engine::Transform* t = GetHQ(false, EnemyType::NONE);
+        return t ? &t->gameObject() : nullptr;
+    };
+}
 
 Model::Basic::EnemyModel* BattleExtension::EnemyModelOf(engine::Transform* t) {
     for (; t; t = t->parent())

@@ -103,6 +103,9 @@ public:
     // The building model of an object's own map-object view; null for others.
     static Model::Basic::BuildingModel* BuildingModelOf(engine::Transform* t);
 
+    // Fills the rule library's base anchor with the headquarters lookup. Safe to call again.
+    static void InstallHooks();
+
     // Bound on the fresh draws of the random target when every pick lands on a terrain wall.
     static constexpr int kRandomTargetTries = 64;
 };

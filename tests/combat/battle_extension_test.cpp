@@ -3,7 +3,9 @@
 
 #include "combat/Extension/BattleExtension.h"
 #include "combat_fixture.h"
+#include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Event/MultiplayerEvent.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -261,6 +263,64 @@ TEST_F(BattleExtensionTest, EnemySideChoiceSkipsUnpoweredAndPortalsAndFollowsBea
     EXPECT_EQ(choose(EnemyTargetingType::FOCUS_CLOSEST_BUILDING, EnemyType::TANK_TIGER), "Beacon");
     EXPECT_EQ(choose(EnemyTargetingType::FOCUS_CLOSEST_TURRET, EnemyType::SHIP_LUX), "Gun");
     GamePlayModel::DISTRACTION.clear();
+}
+
+TEST_F(BattleExtensionTest, RandomTargetGivesUpOnAMapOfTerrainWalls) {
+    AddBuilding("OnWall", Vector3(5.f, 5.f, 0.f));
+    auto* wall = Create("TERRAINWALL");
+    wall->transform().setPosition(Vector3(5.f, 5.f, 0.f));
+    wall->AddComponent<engine::BoxCollider>()->setSize(Vector3(200.f, 200.f, 1.f));
+    engine::Transform* t = BattleExtension::GetRandomTarget(false, true, false, false);
+    ASSERT_NE(t, nullptr);  // the last pick, after a bounded number of tries
+    EXPECT_TRUE(Logged("found only terrain walls"));
+    EXPECT_EQ(BattleExtension::GetRandomTarget(false, false, false, false), nullptr);
+}
+
+TEST_F(BattleExtensionTest, HeadquartersWreckAndBeaconForEnemies) {
+    auto hq = AddBuilding("Hq", Vector3(1.f, 0.f, 0.f));
+    hq->buildingType = BuildingType::HEADQUARTERS;
+    hq->stateType = BuildingStateType::IDLE;
+    auto wreck = AddBuilding("Wreck", Vector3(2.f, 0.f, 0.f));
+    wreck->buildingType = BuildingType::WRECK;
+    wreck->stateType = BuildingStateType::IDLE;
+    auto beacon = AddBuilding("Beacon", Vector3(3.f, 0.f, 0.f), false);
+    Model::Basic::ConstructionModel::constructedBuildings.push_back(hq);
+    Model::Basic::ConstructionModel::constructedBuildings.push_back(wreck);
+    auto name = [](engine::Transform* t) { return t ? t->gameObject().name() : std::string("none"); };
+    EXPECT_EQ(name(BattleExtension::GetHQ(true, EnemyType::TANK_TIGER)), "Hq");
+    GamePlayModel::MISSION = std::make_shared<Model::Basic::MissionModel>();
+    GamePlayModel::MISSION->missionType = MissionType::SAVE_THE_WRECK;
+    EXPECT_EQ(name(BattleExtension::GetHQ(true, EnemyType::TANK_TIGER)), "Wreck");
+    EXPECT_EQ(name(BattleExtension::GetHQ(false, EnemyType::TANK_TIGER)), "Hq");
+    GamePlayModel::DISTRACTION.push_back(beacon);
+    EXPECT_EQ(name(BattleExtension::GetHQ(true, EnemyType::TANK_TIGER)), "Wreck");  // an unpowered beacon
+    beacon->hasEnergy = true;
+    EXPECT_EQ(name(BattleExtension::GetHQ(true, EnemyType::TANK_TIGER)), "Beacon");
+    EXPECT_EQ(name(BattleExtension::GetHQ(true, EnemyType::TANK_BOSS_FINAL_DESTINATION)), "Wreck");
+    GamePlayModel::DISTRACTION.clear();
+}
+
+TEST_F(BattleExtensionTest, ReturnMarkerLiesBeyondTheOriginAndDeployingMakesNone) {
+    ScriptRandom({0.5f, 0.25f, 0.9f, 0.1f});  // rx, ry, sign x +, sign y -
+    engine::Transform* m = BattleExtension::GetTarget(TransporterBehaviourType::COAST_DEPLOY,
+                                                      TransporterStateType::MOVING_OUT, Vector3(20.f, -20.f, -5.4f), 2.f, 3.f);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->gameObject().name(), "Return_Target");
+    EXPECT_FLOAT_EQ(m->position().x, 20.f - (-3.f + 0.5f));
+    EXPECT_FLOAT_EQ(m->position().y, -20.f - (3.f - 0.25f));
+    EXPECT_FLOAT_EQ(m->position().z, -5.4f);
+    EXPECT_EQ(BattleExtension::GetTarget(TransporterBehaviourType::COAST_DEPLOY, TransporterStateType::DEPLOYING,
+                                         Vector3(), 2.f, 3.f),
+              nullptr);
+}
+
+TEST_F(BattleExtensionTest, EnemyFocusOnEnemiesFindsItself) {
+    AddEnemy("Self", Vector3(4.f, 4.f, 0.f));
+    AddEnemy("Other", Vector3(6.f, 4.f, 0.f));
+    engine::Transform* t = BattleExtension::GetTarget(EnemyTargetingType::FOCUS_ENEMY, EnemyType::TANK_TIGER,
+                                                      Vector3(4.f, 4.f, 0.f), DefenseType::ANTI_ALL);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->gameObject().name(), "Self");
 }
 
 TEST_F(BattleExtensionTest, DeployOffsetPointsTowardsTheMapAxes) {

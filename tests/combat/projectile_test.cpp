@@ -7,7 +7,9 @@
 #include "combat_fixture.h"
 #include "core/Extension/PlatformExtension.h"
 #include "core/Model/Library/Library.h"
+#include "core/Model/Data/DecalFXData.h"
 #include "engine/Random.h"
+#include "engine/TrailRenderer.h"
 
 namespace {
 
@@ -192,6 +194,28 @@ TEST_F(ProjectileTest, ClusterDealsNoDamageItselfButLaysItsGrid) {
     // The cells lie around the point where the shot ended; each one that reaches the tank hits it once.
     EXPECT_LE(tank->hp, 100);
     EXPECT_EQ((100 - tank->hp) % 10, 0);
+}
+
+TEST_F(ProjectileTest, CraterLiesOnTheGroundAndLooseTrailsGoWithTheirTime) {
+    auto w = Weapon(ProjectileBehaviourType::SIMPLE);
+    auto decal = std::make_shared<Model::Data::DecalFXData>();
+    decal->decalType = DecalFXType::FX_CRATER;
+    w->decalFXData = decal;
+    w->origin = Vector3(0.f, 0.f, -8.5f);  // fired from a turret's depth
+    w->range = 2;
+    auto* view = Launch(w);
+    // A trail that is not under "Effects".
+    auto* loose = Create("Loose_Trail", &view->transform());
+    loose->AddComponent<engine::TrailRenderer>()->time = 0.3f;
+    engine::Ref<engine::GameObject> trail(loose);
+    StepSeconds(0.5f);
+    auto* crater = world().Find("FX_CRATER");
+    ASSERT_NE(crater, nullptr);
+    EXPECT_FLOAT_EQ(crater->transform().position().z, ProjectileView::kDecalDepth);
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->transform().parent(), Model::Strings::SceneTransforms::GARBAGE());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(trail);
 }
 
 class BlastTest : public ProjectileTest {
