@@ -13,9 +13,11 @@
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Event/ConstructionEvent.h"
+#include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/BoxCollider.h"
+#include "engine/Time.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -84,6 +86,9 @@ TEST_F(TurretSceneTest, TurretsPlacedThroughConstructionEventsShootHitAndKillTar
     std::vector<int> hitsOf(targets.size(), 0);
     int shots = 0;
     for (int frame = 0; frame < 60 * 40 && CountOf("BattleEvents.ENEMY_DESTROYED") < 4; ++frame) {
+        // The mission information pauses the game behind its popup a few seconds in: close it
+        // as a player would.
+        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
         Step();
         for (engine::Transform* p : SceneTransforms::PROJECTILES()->children())
             if (seen.insert(p).second) ++shots;

@@ -16,12 +16,14 @@
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Event/CameraEvent.h"
 #include "core/Model/Event/ConstructionEvent.h"
+#include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "core/View/Generic/ObjectView.h"
 #include "engine/BoxCollider.h"
 #include "engine/Display.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -93,6 +95,9 @@ TEST_F(TurretWindowTest, TurretsTurnToTanksAndFire) {
     int shots = 0, peak = 0;
     bool sawBlast = false;
     for (int frame = 0; frame < 60 * 12; ++frame) {
+        // The mission information pauses the game behind its popup a few seconds in: close it
+        // as a player would.
+        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
         Step();
         const int n = SceneTransforms::PROJECTILES()->childCount();
         if (n > peak) {
