@@ -187,6 +187,13 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
                 if (lastFrame && !options.screenshot.empty()) display.RequestScreenshot(options.screenshot);
                 world.Step(dt);
                 display.Present();
+                // A renderer without vertical sync would spin as fast as it can: wait out the rest
+                // of the display's frame.
+                if (!options.headless) {
+                    const double frameSeconds = 1.0 / static_cast<double>(display.RefreshRate());
+                    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
+                    if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+                }
             }
         } catch (const DataError& e) {
             Debug::LogError(e.what());

@@ -16,6 +16,17 @@ bool Display::Open(const std::string& title, int width, int height, bool fullscr
         Debug::LogError(std::string("Display:Open no video device: ") + SDL_GetError());
         return false;
     }
+    // Without a display SDL falls back to drivers that draw nowhere; a window nobody can see is
+    // a failed start unless that driver was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((name == "offscreen" || name == "dummy" || name == "evdev") && !(asked && name == asked)) {
+        Debug::LogError("Display:Open no display to show a window on (video driver \"" + name +
+                        "\"); set DISPLAY or run with --headless");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
@@ -35,6 +46,13 @@ bool Display::Open(const std::string& title, int width, int height, bool fullscr
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     fullscreen_ = fullscreen;
     return true;
+}
+
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(index < 0 ? 0 : index, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
 }
 
 void Display::Close() {

@@ -18,6 +18,8 @@ public:
     // Opens a window; false (and a logged reason) when no video device can be had.
     bool Open(const std::string& title, int width, int height, bool fullscreen);
     void Close();
+    // The display's refresh rate in frames per second; 60 when the display does not tell.
+    int RefreshRate() const;
     bool isOpen() const { return window_ != nullptr; }
     bool headless() const { return window_ == nullptr; }
 

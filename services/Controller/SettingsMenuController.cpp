@@ -45,9 +45,15 @@ engine::Ref<T> Element(engine::Transform* root, const char* name) {
 }
 }  // namespace
 
+const SettingsMenuController* SettingsMenuController::hookOwner_ = nullptr;
+
 SettingsMenuController::~SettingsMenuController() {
     // The back key and the rule library ask through this slot whether the menu is visible.
-    if (GameExtensionHooks::settingsMenu && settingsMenu_) GameExtensionHooks::settingsMenu = {};
+    // Only while the slot is still this menu's own: a later menu may have taken it over.
+    if (hookOwner_ == this) {
+        GameExtensionHooks::settingsMenu = {};
+        hookOwner_ = nullptr;
+    }
 }
 
 void SettingsMenuController::Awake() {
@@ -80,8 +86,16 @@ void SettingsMenuController::Awake() {
     if (soundOnOff_) soundOnOff_->onValueChanged.AddListener([this](bool on) { OnSoundChanged(on); });
     if (confirmationPopupsOnOff_) confirmationPopupsOnOff_->onValueChanged.AddListener([this](bool on) { OnConfPopsChanged(on); });
 
+    // The switch shows the setting it stands for from the start; the scene's own state may differ.
+    if (engine::Toggle* toggle = confirmationPopupsOnOff_.get()) {
+        const bool on = GameConfigModel::CONFIRMATIONPOPUPS > 0;
+        toggle->SetIsOnWithoutNotify(on);
+        ShowSwitch(toggle, on, "menu_settings/popups_on", "menu_settings/popups_off");
+    }
+
     engine::Ref<engine::GameObject> menu = settingsMenu_;
     GameExtensionHooks::settingsMenu = [menu] { return menu.get(); };
+    hookOwner_ = this;
 }
 
 // Subscribed first, then the stored switches are asked for.

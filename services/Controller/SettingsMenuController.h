@@ -46,6 +46,8 @@ private:
     static void ShowSwitch(engine::Toggle* toggle, bool on, const char* onTerm, const char* offTerm);
 
     engine::Ref<engine::GameObject> settingsMenu_;
+    // The controller whose menu the global slot returns now.
+    static const SettingsMenuController* hookOwner_;
     engine::Ref<engine::Button> returnMainMenuButton_, returnToGameButton_, helpButton_, restartMissionButton_, tutorialButton_;
     engine::Ref<engine::Toggle> musicOnOff_, soundOnOff_, confirmationPopupsOnOff_;
 };

@@ -8,6 +8,7 @@
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Event/MenuEvent.h"
+#include "core/Extension/GameExtensionHooks.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,6 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "harness/CoreTestFixture.h"
 #include "services/Controller/SettingsMenuController.h"
 
@@ -99,6 +101,33 @@ TEST_F(SettingsMenuTest, OverTheMainMenuThereIsNoWayBackIntoAGameAndInAMissionTh
     EXPECT_LT(IndexOf("MissionEvent.MISSION_RESTARTED"), IndexOf("MissionEvent.MISSION_SELECTED"));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(IndexOf("GameEvent.UNPAUSE"), 0) << "unpaused before the restart";
+}
+
+// The scene authors the switch on; the setting starts off, and the switch says so.
+TEST_F(SettingsMenuTest, TheConfirmationSwitchStartsWithItsStateAndItsFirstClickTurnsItOn) {
+    Load(1, 1);
+    auto* toggle = Child("Toggle_Confirmation_Popups")->GetComponent<engine::Toggle>();
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(TermOf("Toggle_Confirmation_Popups"), "menu_settings/popups_off");
+    MenuEvent::MENU_SETTINGS.Raise();
+    engine::PointerEventData click;
+    toggle->OnPointerClick(click);
+    EXPECT_EQ(GameConfigModel::CONFIRMATIONPOPUPS, 1);
+    EXPECT_EQ(TermOf("Toggle_Confirmation_Popups"), "menu_settings/popups_on");
+}
+
+TEST_F(SettingsMenuTest, AnOlderMenuGoingLeavesTheNewerMenusSlot) {
+    Load(1, 1);
+    engine::GameObject* game = world().Find("Game");
+    auto* newer = game->AddComponent<Controller::SettingsMenuController>();
+    ASSERT_NE(newer, nullptr);
+    engine::Destroy(controller);
+    Step();
+    ASSERT_TRUE(Extension::GameExtensionHooks::settingsMenu);
+    EXPECT_EQ(Extension::GameExtensionHooks::settingsMenu(), panel);
+    engine::Destroy(newer);
+    Step();
+    EXPECT_FALSE(Extension::GameExtensionHooks::settingsMenu);
 }
 
 }  // namespace

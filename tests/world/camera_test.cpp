@@ -5,6 +5,7 @@
 #include "core/Model/Basic/ObjectModel.h"
 #include "core/Model/Basic/ProjectileModel.h"
 #include "core/Model/Event/BattleEvents.h"
+#include "core/Model/Strings/SceneTransforms.h"
 #include "core/Model/Event/CameraEvent.h"
 #include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/InputEvent.h"
@@ -379,6 +380,41 @@ TEST_F(CameraTest, TheBoundsKeepTheViewOnTheMapButNotTheTarget) {
     engine::GameObject* bare = Create("Bare");
     bare->AddComponent<Tool::DragCameraBounds>();
     EXPECT_NE(bare->GetComponent<engine::BoxCollider2D>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The game scene as it starts: the map builder's bounds layer keeps the view on the map.
+class GameSceneCameraTest : public vexmoor::test::CoreTestFixture {};
+
+TEST_F(GameSceneCameraTest, TheBuiltMapKeepsTheCameraOnIt) {
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([&] { return CountOf("InitEvent.FULL_MAP_SET_UP") > 0; }, 400));
+    Step();
+    std::vector<Tool::DragCameraBounds*> found;
+    engine::Transform* grid = Model::Strings::SceneTransforms::GRID();
+    ASSERT_NE(grid, nullptr);
+    for (int i = 0; i < grid->childCount(); ++i)
+        if (auto* b = grid->GetChild(i)->gameObject().GetComponent<Tool::DragCameraBounds>()) found.push_back(b);
+    ASSERT_EQ(found.size(), 1u);
+    const engine::Bounds area = found[0]->bounds;
+    ASSERT_GT(area.size().x, 0.f);
+
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    auto* controller = cam->GetComponent<Controller::CameraController>();
+    ASSERT_NE(controller, nullptr);
+    const engine::Vector3 far(area.max().x + 500.f, area.min().y - 500.f, cam->transform().position().z);
+    controller->targetPosition = far;
+    cam->transform().setPosition(far);
+    Step();
+    const engine::Vector3 p = cam->transform().position();
+    EXPECT_LT(p.x, area.max().x);
+    EXPECT_GT(p.y, area.min().y);
+    EXPECT_GT(p.x, area.min().x);
+    EXPECT_LT(p.y, area.max().y);
 }
 
 }  // namespace

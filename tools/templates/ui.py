@@ -124,15 +124,19 @@ CHECKMARK = "Sprites/Generic/generic_1.svg"  # stand-in: there is no check-mark 
 # (the view shows it later), a path (shown; the view may replace it with the model's), or None
 # (never used). view: the item view component.
 ITEMS = {
-    "Item_Building": dict(accent="#2bb3a3", picture="Sprites/Generic/generic_2.svg", type=None, view=None),
-    "Item_Turret": dict(accent="#e0913a", picture="Sprites/Turrets/MACHINEGUN_base.svg", type=None, view=None),
+    "Item_Building": dict(accent="#2bb3a3", picture="Sprites/Generic/generic_2.svg", type=None,
+                          view="BuildingItemView"),
+    "Item_Turret": dict(accent="#e0913a", picture="Sprites/Turrets/MACHINEGUN_base.svg", type=None,
+                        view="TurretItemView"),
     "Item_Upgrade": dict(accent="#9b84e6", picture="Sprites/Buildings/RESEARCH_LAB.svg",
-                         type="Sprites/Upgrades/FEATURE.svg", view=None),
+                         type="Sprites/Upgrades/FEATURE.svg", view="UpgradeSimpleItemView"),
     "Item_Lvlup": dict(accent="#7cc46a", picture="Sprites/Turrets/MACHINEGUN_base.svg",
-                       type="Sprites/Upgrades/DAMAGE.svg", view=None),
+                       type="Sprites/Upgrades/DAMAGE.svg", view="TurretLevelupItemView"),
     # Its type picture is the template's own research badge, not the model's.
     "Item_Research_SuperWeapon": dict(accent="#e6c440", picture="Sprites/SuperWeapons/NUCLEAR_MISSILE.svg",
-                                      type="Sprites/Upgrades/FEATURE.svg", view=None),
+                                      type="Sprites/Upgrades/FEATURE.svg",
+                                      view=comp("ResearchSuperWeaponItemView",
+                                                researchSprite="Sprites/Upgrades/FEATURE.svg")),
     "Item_SuperWeapon": dict(accent="#e05a4a", picture="Sprites/SuperWeapons/NUCLEAR_MISSILE.svg",
                              type="Sprites/SuperWeaponTypes/NONE.svg", hidden_type=True, view=None),
 }

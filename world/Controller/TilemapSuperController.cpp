@@ -1,5 +1,7 @@
 #include "world/Controller/TilemapSuperController.h"
 
+#include "world/Tool/DragCameraBounds.h"
+
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/GamePlayModel.h"
@@ -14,6 +16,7 @@
 #include "engine/Mathf.h"
 #include "engine/Random.h"
 #include "engine/Tilemap.h"
+#include "world/Tool/DragCameraBounds.h"
 
 namespace Controller {
 
@@ -93,11 +96,9 @@ void TilemapSuperController::AddCameraBounds() {
         for (int x = 0; x < b_width; ++x)
             for (int y = 0; y < b_height; ++y) bounds->SetTile(engine::Vector3Int(x, y, 0), emptyTile);
         engine::GameObject& object = bounds->gameObject();
-        // The camera limits live with the camera; a build without them keeps the bare layer.
-        if (engine::ComponentRegistry::Find("CameraBounds")) {
-            if (!object.GetComponent<engine::BoxCollider2D>()) object.AddComponent<engine::BoxCollider2D>();
-            object.AddComponent("CameraBounds");
-        }
+        // The layer's box is the rectangle the camera's view must stay inside.
+        if (!object.GetComponent<engine::BoxCollider2D>()) object.AddComponent<engine::BoxCollider2D>();
+        if (!object.GetComponent<Tool::DragCameraBounds>()) object.AddComponent<Tool::DragCameraBounds>();
     }
     TilemapEnergyWebController::AddCameraBounds();
 }

@@ -1,0 +1,13 @@
+#pragma once
+#include "building/View/Upgrades/UpgradeView.h"
+
+namespace View::Features {
+
+// The building feature WALL_SELFHEALING: the building that owns it switches it on when it is performed.
+class FeatureWallSelfhealingView : public View::Upgrades::UpgradeView {
+public:
+    void FillUpgradeDetails() override;
+    void PerformUpgrade() override;
+};
+
+}  // namespace View::Features

@@ -1,0 +1,13 @@
+#pragma once
+#include "building/View/Upgrades/UpgradeView.h"
+
+namespace View::Features {
+
+// The building feature WT_ENERGY_EXTREME: the building that owns it switches it on when it is performed.
+class FeatureWindTurbineEnergyExtremeView : public View::Upgrades::UpgradeView {
+public:
+    void FillUpgradeDetails() override;
+    void PerformUpgrade() override;
+};
+
+}  // namespace View::Features

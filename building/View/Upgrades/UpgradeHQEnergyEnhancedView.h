@@ -1,0 +1,13 @@
+#pragma once
+#include "building/View/Upgrades/UpgradeView.h"
+
+namespace View::Upgrades {
+
+// Research of HQ_ENERGY_ENHANCED: raises its research level by the model's value.
+class UpgradeHQEnergyEnhancedView : public UpgradeView {
+public:
+    void FillUpgradeDetails() override;
+    void PerformUpgrade() override;
+};
+
+}  // namespace View::Upgrades

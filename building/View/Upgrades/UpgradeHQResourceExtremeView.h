@@ -1,0 +1,13 @@
+#pragma once
+#include "building/View/Upgrades/UpgradeView.h"
+
+namespace View::Upgrades {
+
+// Research of HQ_RESOURCE_EXTREME: raises its research level by the model's value.
+class UpgradeHQResourceExtremeView : public UpgradeView {
+public:
+    void FillUpgradeDetails() override;
+    void PerformUpgrade() override;
+};
+
+}  // namespace View::Upgrades

@@ -1,0 +1,23 @@
+#include "building/View/Upgrades/UpgradeHQResourceView.h"
+
+#include "core/Model/Basic/BuildingResearchModel.h"
+#include "core/Model/Basic/UpgradeModel.h"
+#include "core/Model/Event/UpgradeEvent.h"
+
+namespace View::Upgrades {
+
+void UpgradeHQResourceView::FillUpgradeDetails() {
+    initUpgradeType = Model::Enum::UpgradeType::HQ_RESOURCE;
+    FillAndAttach();
+}
+
+// The level event comes first, so its handlers still see the old research level.
+void UpgradeHQResourceView::PerformUpgrade() {
+    auto m = model.lock();
+    if (!m) return;
+    UpgradeView::PerformUpgrade();
+    Model::Basic::BuildingResearchModel::HQ_UPGRADE_RESOURCE_LEVEL += m->value;
+    Model::Event::UpgradeEvent::UPGRADE_PERFORMED.Raise(m);
+}
+
+}  // namespace View::Upgrades

@@ -1,0 +1,15 @@
+#include "ui/View/UpgradeSimpleItemView.h"
+
+#include "core/Model/Basic/UpgradeModel.h"
+#include "engine/ComponentRegistry.h"
+
+namespace View::UI {
+
+VEXMOOR_REGISTER_COMPONENT(UpgradeSimpleItemView, "UpgradeSimpleItemView");
+
+void UpgradeSimpleItemView::OnModelSet() {
+    model = std::dynamic_pointer_cast<Model::Basic::UpgradeModel>(BaseUpgradeItemView::model);
+    if (model) SetTypeSprite(model->typeSprite);
+}
+
+}  // namespace View::UI
