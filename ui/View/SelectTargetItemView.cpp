@@ -51,8 +51,9 @@ void SelectTargetItemView::Init(const std::shared_ptr<Model::Basic::ObjectModel>
     InventoryItemView::model = weapon;
     // An item made again by a refresh while the weapon is charged shows it at once.
     ShowType(weapon->weaponReady);
-    StopAllCoroutines();
-    StartCoroutine(DisplayCountdown(), "DisplayCountdown");
+    // A second Init keeps one display routine.
+    if (countdown_) StopCoroutine(countdown_);
+    countdown_ = StartCoroutine(DisplayCountdown(), "DisplayCountdown");
     if (itemImage)
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&itemImage->transform()))
             rt->setAnchoredPosition3D(rt->anchoredPosition3D() + weapon->spriteOffset);

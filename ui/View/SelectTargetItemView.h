@@ -37,6 +37,7 @@ protected:
 private:
     engine::Routine DisplayCountdown();
     void ShowType(bool shown);
+    engine::RoutineHandle countdown_;
 };
 
 }  // namespace View::UI
