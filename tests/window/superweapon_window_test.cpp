@@ -161,11 +161,10 @@ TEST_P(SuperWeaponStrikeWindowTest, ShowsItsFlightAndItsEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Strikes, SuperWeaponStrikeWindowTest,
-                         // The ion beam's light blasts draw nothing: its picture is its end. The EMP
-                         // shows on the units it stops.
+                         // The EMP shows on the units it stops.
                          ::testing::Values(StrikeCase{SuperWeaponType::NUCLEAR_MISSILE, 12.f, 0.3f},
                                            StrikeCase{SuperWeaponType::NAPALM_STRIKE, 12.f, 2.5f},
-                                           StrikeCase{SuperWeaponType::ION_BEAM, 10.f, 4.05f},
+                                           StrikeCase{SuperWeaponType::ION_BEAM, 10.f, 1.5f},
                                            StrikeCase{SuperWeaponType::CLUSTER_BOMB_STRIKE, 12.f, 2.5f},
                                            StrikeCase{SuperWeaponType::NAPALM_MINE, 10.f, 0.8f},
                                            StrikeCase{SuperWeaponType::EMP_STRIKE, 10.f, 0.6f}),

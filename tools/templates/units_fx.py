@@ -628,7 +628,8 @@ SUPERWEAPONS = [
     ("SuperWeapon_EMP_Strike", "EMP_STRIKE", "ProjectileEmpStrikeView", "emp", 180,
      burst(0, (0.1, 0.25), (1, 3), (0.04, 0.08), PLASMA_BLUE, radius=0.6, edge=True, rate=40, emit=1,
            loop=True, order=ORDER_TRAIL), None),
-    ("SuperWeapon_Ion_Beam", "ION_BEAM", "ProjectileIonBeamView", "click", 180, glow(PLASMA_RED, 0.4, rate=40), (0.6, "#ff8a9ac0", 0.6)),
+    # The beam's light blasts draw nothing; the glow on the target is what shows it burning.
+    ("SuperWeapon_Ion_Beam", "ION_BEAM", "ProjectileIonBeamView", "click", 180, glow(PLASMA_RED, 1.6, rate=70), (0.6, "#ff8a9ac0", 0.6)),
     # Lies where it landed until something touches its trigger.
     ("SuperWeapon_Napalm_Mine", "NAPALM_MINE", "ProjectileNapalmMineView", "mine", 0,
      burst(0, (0.3, 0.5), (0.2, 0.5), (0.1, 0.2), FIRE, fade="#ff300000", radius=0.1, rate=10, emit=1,
@@ -639,6 +640,9 @@ SUPERWEAPONS = [
      burst(0, (0.6, 1.2), (0.2, 0.6), (0.3, 0.5), SMOKE_LIGHT, grow=(1, 2.5), radius=0.05, rate=40, emit=1,
            loop=True, world=True, order=ORDER_TRAIL), (0.3, "#ffd27ac0", 0.4)),
 ]
+
+
+SUPERWEAPON_LIFT = -5.0
 
 
 def superweapon(name, art, view, collider, turn, particles, trail_spec):
@@ -652,14 +656,17 @@ def superweapon(name, art, view, collider, turn, particles, trail_spec):
     else:
         # Only for clicks: these flights ignore contacts.
         col = box(_v(0.7 * w, 0.7 * h, SHOT_BOX_DEPTH), trigger=True)
-    optical = obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], rotation=[0, 0, turn]) if turn else \
-        obj("Optical", [sprite(path, ORDER_SUPERWEAPON)])
+    # The flight comes down at building depth; its picture is lifted in front of the units so
+    # that a strike on a tank is seen on top of it.
+    lift = [0, 0, SUPERWEAPON_LIFT]
+    optical = obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], rotation=[0, 0, turn], position=lift) if turn else \
+        obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], position=lift)
     fx = [particles] if particles is not None else []
     if trail_spec is not None:
         fx.append(trail(*trail_spec))
     children = [optical]
     if fx:
-        children.append(obj("Effects", fx))
+        children.append(obj("Effects", fx, position=lift))
     return obj(name.upper(), [superweapon_view(view), col], children)
 
 
