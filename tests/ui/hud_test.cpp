@@ -12,11 +12,14 @@
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
 #include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Event/EnergyEvent.h"
+#include "core/Model/Event/GameEvent.h"
+#include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/InventoryEvent.h"
 #include "core/Model/Event/ResourceEvent.h"
 #include "core/Model/Event/UIEvent.h"
@@ -299,6 +302,26 @@ TEST_F(HudTest, PanelAndRingFollowTheSelection) {
     UIEvent::SELECTED_OBJ_UPDATE.Raise(other);
     EXPECT_EQ(Label("Text_Name")->text(), "");
     EXPECT_EQ(GamePlayModel::SELECTION, nullptr);
+}
+
+TEST_F(HudTest, MissionInformationFollowsThreeSecondsAfterAStartButNotInTheTutorial) {
+    struct Case {
+        Model::Enum::MissionType type;
+        int infos;
+    };
+    const Case cases[] = {{Model::Enum::MissionType::SURVIVE_ALL_WAVES, 1}, {Model::Enum::MissionType::TUTORIAL, 0}};
+    for (const Case& c : cases) {
+        auto mission = std::make_shared<Model::Basic::MissionModel>();
+        mission->missionType = c.type;
+        GamePlayModel::MISSION = mission;
+        ClearRaises();
+        MissionEvent::MISSION_STARTED.Raise(mission);
+        StepSeconds(2.9f);
+        EXPECT_EQ(CountOf("GameEvent.PAUSE"), 0);
+        StepSeconds(0.2f);
+        EXPECT_EQ(CountOf("GameEvent.PAUSE"), c.infos) << static_cast<int>(c.type);
+        GameEvent::UNPAUSE.Raise();
+    }
 }
 
 // The HUD in the whole game scene, with its menus, popups and the first mission running.
