@@ -143,6 +143,7 @@ void SuperWeaponController::AddSuperWeapon(const std::shared_ptr<SuperWeaponMode
 
 void SuperWeaponController::OnBuildingGainedEnergy(std::shared_ptr<Model::Basic::BuildingModel> building) {
     if (!building || !GameExtension::IsSuperWeaponBuilding(*building)) return;
+    uncounted_.erase(building->id);
     // A copy: adding may raise events whose handlers touch the building's list.
     const auto weapons = *building->superWeaponModels;
     for (const auto& w : weapons)
@@ -151,6 +152,7 @@ void SuperWeaponController::OnBuildingGainedEnergy(std::shared_ptr<Model::Basic:
 
 void SuperWeaponController::OnBuildingDestroyed(std::shared_ptr<Model::Basic::BuildingModel> building) {
     if (!building || !GameExtension::IsSuperWeaponBuilding(*building)) return;
+    if (!building->id.empty() && !uncounted_.insert(building->id).second) return;
     for (const auto& w : *building->superWeaponModels) {
         if (!w) continue;
         if (auto entry = WpnExists(*w)) {
@@ -301,6 +303,7 @@ void SuperWeaponController::OnUpgradePerformed(std::shared_ptr<Model::Basic::Upg
 void SuperWeaponController::OnResetAll(std::shared_ptr<Model::Basic::MissionModel>) {
     StopAllCoroutines();
     availSuperWpns.clear();
+    uncounted_.clear();
     currentTargetModel.reset();
     // Target mode ends too: a click on the new map would otherwise launch nothing or a stale weapon.
     LeaveTargetMode();

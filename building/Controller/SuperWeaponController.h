@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/Controller/BaseController.h"
@@ -83,6 +85,9 @@ private:
     void LeaveTargetMode();
     void DestroyIndicator();
     engine::Routine CountDownSuperWeapon(Model::Enum::SuperWeaponType wpnType);
+    // Carriers already taken off the counts (unpowered or destroyed), by building id: a
+    // building that loses its energy and is destroyed later counts off once.
+    std::set<std::string> uncounted_;
 };
 
 }  // namespace Controller

@@ -157,6 +157,33 @@ TEST_F(SuperWeaponTest, DefinedWeaponWithoutPoweredCarrierNeverCountsAndFastMode
     EXPECT_EQ(entry->countDownCurrent, 999999);
 }
 
+// Two powered carriers; one loses its energy and is destroyed later: the other still counts.
+TEST_F(SuperWeaponTest, CarrierThatLostEnergyCountsOffOnceWhenDestroyed) {
+    auto w = Design(SuperWeaponType::ION_BEAM);
+    w->isResearched = true;
+    WeaponEvent::SUPERWEAPON_DEFINED.Raise(w);
+    auto entry = controller->WpnExists(SuperWeaponType::ION_BEAM);
+    std::vector<std::shared_ptr<Model::Basic::BuildingModel>> carriers;
+    for (const char* id : {"tower_a", "tower_b"}) {
+        auto b = AddBuilding(id, Vector3());
+        b->id = id;
+        b->superWeaponModels->push_back(w);
+        BattleEvents::BUILDING_GAINED_ENERGY.Raise(b);
+        carriers.push_back(b);
+    }
+    ASSERT_EQ(entry->numBuildings, 2);
+    BattleEvents::BUILDING_LOST_ENERGY.Raise(carriers[0]);
+    BattleEvents::BUILDING_DESTROYED.Raise(carriers[0]);
+    EXPECT_EQ(entry->numBuildings, 1);
+    // The other goes off the web and comes back: off once, on once.
+    BattleEvents::BUILDING_LOST_ENERGY.Raise(carriers[1]);
+    EXPECT_EQ(entry->numBuildings, 0);
+    BattleEvents::BUILDING_GAINED_ENERGY.Raise(carriers[1]);
+    EXPECT_EQ(entry->numBuildings, 1);
+    BattleEvents::BUILDING_DESTROYED.Raise(carriers[1]);
+    EXPECT_EQ(entry->numBuildings, 0);
+}
+
 TEST_F(SuperWeaponTest, DamageResearchScalesEveryEntryFromItsDesignDamage) {
     auto entry = Researched(SuperWeaponType::EMP_STRIKE);
     const int design = Extension::ModelExtension::GetSOFromSWpn(SuperWeaponType::EMP_STRIKE)->dmg;
