@@ -9,6 +9,8 @@
 #include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Event/WeaponEvent.h"
 #include "engine/Camera.h"
+#include "engine/PointerEventData.h"
+#include "ui/View/SelectTargetItemView.h"
 
 namespace {
 
@@ -43,6 +45,14 @@ TEST_F(SuperWeaponGameTest, ChargedWeaponLaunchedAtScriptedEnemiesKillsThem) {
     // Fast mode readies a weapon at its next tick, even one on its way.
     GamePlayModel::FASTSWPN = false;
 
+    // The HUD's superweapon tab holds the weapon's launch item, on the controller's own entry.
+    View::UI::SelectTargetItemView* launcher = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto* item : world().FindObjectsOfType<View::UI::SelectTargetItemView>(true))
+            if (item->model == entry) launcher = item;
+        return launcher != nullptr;
+    }, 300));
+
     // Scripted enemies around the map point under the screen's centre.
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
@@ -63,7 +73,9 @@ TEST_F(SuperWeaponGameTest, ChargedWeaponLaunchedAtScriptedEnemiesKillsThem) {
         enemies.push_back(m);
     }
 
-    WeaponEvent::SUPERWEAPON_INIT_TARGETSELECTION.Raise(entry);
+    // A click on the launch item asks for a target; the item's own click keeps target mode.
+    engine::PointerEventData press;
+    launcher->OnPointerClick(press);
     ASSERT_TRUE(controller->inTargetMode);
     ClickAt(pixel);
     ASSERT_EQ(CountOf("WeaponEvent.SUPERWEAPON_LAUNCHED"), 1) << "the click on the map aims and launches";
