@@ -282,6 +282,17 @@ TEST_F(SuperWeaponTest, TargetModeEndsWithAnotherItemTheMenuOrANewMission) {
     EXPECT_TRUE(controller->availSuperWpns.empty()) << "a new mission empties the list";
 }
 
+// In a multiplayer game the launch goes to the other side as the weapon's model; nothing flies here.
+TEST_F(SuperWeaponTest, MultiplayerLaunchIsHandedOverInsteadOfFlown) {
+    auto entry = Ready(SuperWeaponType::NAPALM_STRIKE);
+    GamePlayModel::SINGLEPLAYER = false;
+    LaunchAt(entry, Vector3());
+    GamePlayModel::SINGLEPLAYER = true;
+    EXPECT_EQ(CountOf("MultiplayerEvent.UNIT_ADDED"), 1);
+    EXPECT_EQ(Flights(), 0);
+    EXPECT_TRUE(entry->weaponReady);
+}
+
 TEST_F(SuperWeaponTest, ClickOutsideTargetModeOnlyLogs) {
     Ready(SuperWeaponType::NAPALM_STRIKE);
     InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
@@ -330,11 +341,12 @@ TEST_F(SuperWeaponTest, EachAreaStrikeHitsEnemiesInItsReachAndSparesBuildings) {
     struct Case {
         SuperWeaponType type;
         Vector3 outside;  // beyond the strike's reach
+        const char* shake;  // the camera shake of its explosions
     };
-    for (const Case c : {Case{SuperWeaponType::NUCLEAR_MISSILE, Vector3(30.f, 0.f, 0.f)},
-                         Case{SuperWeaponType::NAPALM_STRIKE, Vector3(40.f, 0.f, 0.f)},
-                         Case{SuperWeaponType::CLUSTER_BOMB_STRIKE, Vector3(40.f, 0.f, 0.f)},
-                         Case{SuperWeaponType::ION_BEAM, Vector3(15.f, 0.f, 0.f)}}) {
+    for (const Case c : {Case{SuperWeaponType::NUCLEAR_MISSILE, Vector3(30.f, 0.f, 0.f), "XXXL"},
+                         Case{SuperWeaponType::NAPALM_STRIKE, Vector3(40.f, 0.f, 0.f), "L"},
+                         Case{SuperWeaponType::CLUSTER_BOMB_STRIKE, Vector3(40.f, 0.f, 0.f), "L"},
+                         Case{SuperWeaponType::ION_BEAM, Vector3(15.f, 0.f, 0.f), "XL"}}) {
         const std::string name = Model::Enum::ToName(c.type);
         MissionEvent::MISSION_STARTED.Raise(std::make_shared<Model::Basic::MissionModel>());
         auto* tower = Create("Tower", Model::Strings::SceneTransforms::BUILDINGS());
@@ -353,6 +365,9 @@ TEST_F(SuperWeaponTest, EachAreaStrikeHitsEnemiesInItsReachAndSparesBuildings) {
         EXPECT_EQ(far->hp, 100) << name;
         EXPECT_EQ(own->hp, 100) << name;
         EXPECT_EQ(CountOf("WeaponEvent.SUPERWEAPON_IMPACT"), 1) << name;
+        bool shook = false;
+        for (const auto& r : raises()) shook |= r.event == "BattleEvents.EXPLO_SHAKE" && r.args[0] == c.shake;
+        EXPECT_TRUE(shook) << name << " shakes the camera with " << c.shake;
         // Clear the scene for the next kind.
         for (auto* t : {Find("Far"), Find("Own"), &tower->transform()})
             if (t) world().Destroy(&t->gameObject());
