@@ -12,6 +12,7 @@
 #include "core/Extension/ModelExtension.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Basic/UpgradeModel.h"
+#include "core/Model/Event/UIEvent.h"
 #include "core/Model/Event/UpgradeEvent.h"
 #include "engine/Mathf.h"
 #include "core/Model/Basic/MissionModel.h"
@@ -312,6 +313,18 @@ TEST_F(SuperWeaponTest, DropDescendsAFixedStepPerFrameEvenWhilePaused) {
     EXPECT_EQ(CountOf("WeaponEvent.SUPERWEAPON_IMPACT"), 0);
     EXPECT_TRUE(StepUntil([&] { return CountOf("WeaponEvent.SUPERWEAPON_IMPACT") > 0; }, 20));
     engine::Time::timeScale = 1.f;
+}
+
+TEST_F(SuperWeaponTest, ClickOnAFlyingWeaponOnlySelectsItInTheHud) {
+    auto entry = Ready(SuperWeaponType::CLUSTER_BOMB_STRIKE);
+    LaunchAt(entry, Vector3());
+    Step(5);
+    engine::GameObject* flight = &Model::Strings::SceneTransforms::PROJECTILES()->GetChild(0)->gameObject();
+    ClearRaises();
+    UIEvent::OBJECT_SELECTED.Raise(flight);
+    EXPECT_EQ(CountOf("UIEvent.SUPERWEAPON_SELECTED"), 1);
+    EXPECT_EQ(CountOf("UIEvent.PROJECTILE_SELECTED"), 0);
+    EXPECT_EQ(CountOf("EnergyEvent.ENERGY_ACTION_INITIATED"), 0);
 }
 
 TEST_F(SuperWeaponTest, ZeroSpeedFallsBackInsteadOfHoveringForEver) {
