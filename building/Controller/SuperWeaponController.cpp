@@ -177,6 +177,11 @@ engine::Routine SuperWeaponController::CountDownSuperWeapon(SuperWeaponType wpnT
     engine::Debug::Log("SuperWeaponController:CountDownSuperWeapon " + Model::Enum::ToName(wpnType));
     for (;;) {
         co_await engine::WaitForSeconds{std::max(factorLimit, 1.1f - 0.1f * static_cast<float>(entry->numBuildings))};
+        if (auto flight = flights_.find(wpnType); flight != flights_.end() && !flight->second) {
+            engine::Debug::Log("SuperWeaponController:CountDownSuperWeapon flight gone before its impact: " +
+                               Model::Enum::ToName(wpnType));
+            ResetWeapon(entry);
+        }
         if (entry->numBuildings == 0 || entry->weaponReady) {
             co_await engine::WaitForSeconds{1.f};
             continue;
@@ -272,6 +277,7 @@ void SuperWeaponController::LaunchWeapon(std::shared_ptr<SuperWeaponModel> model
         return;
     }
     entry->weaponReady = false;
+    flights_[entry->superWeaponType] = engine::Ref<engine::GameObject>(flight);
     WeaponEvent::SUPERWEAPON_LAUNCHED.Raise(entry);
 }
 
@@ -281,6 +287,7 @@ void SuperWeaponController::OnLaunched(std::shared_ptr<SuperWeaponModel>) {
 
 void SuperWeaponController::ResetWeapon(std::shared_ptr<SuperWeaponModel> model) {
     if (!model) return;
+    flights_.erase(model->superWeaponType);
     auto entry = WpnExists(*model);
     if (!entry) return;
     entry->weaponReady = false;
@@ -304,6 +311,7 @@ void SuperWeaponController::OnResetAll(std::shared_ptr<Model::Basic::MissionMode
     StopAllCoroutines();
     availSuperWpns.clear();
     uncounted_.clear();
+    flights_.clear();
     currentTargetModel.reset();
     // Target mode ends too: a click on the new map would otherwise launch nothing or a stale weapon.
     LeaveTargetMode();

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -88,6 +89,9 @@ private:
     // Carriers already taken off the counts (unpowered or destroyed), by building id: a
     // building that loses its energy and is destroyed later counts off once.
     std::set<std::string> uncounted_;
+    // The flight of each launched weapon until its impact. A flight removed before it (a new
+    // map clears every projectile) would otherwise leave its weapon uncharged for good.
+    std::map<Model::Enum::SuperWeaponType, engine::Ref<engine::GameObject>> flights_;
 };
 
 }  // namespace Controller

@@ -335,6 +335,19 @@ TEST_F(SuperWeaponTest, ZeroSpeedFallsBackInsteadOfHoveringForEver) {
     EXPECT_FALSE(Errors().empty()) << "the broken speed is reported";
 }
 
+// A new map clears every projectile; a weapon whose flight went that way charges again.
+TEST_F(SuperWeaponTest, FlightRemovedBeforeItsImpactLetsTheWeaponChargeAgain) {
+    auto entry = Ready(SuperWeaponType::NAPALM_MINE);
+    LaunchAt(entry, Vector3());
+    ASSERT_TRUE(StepUntil([&] { return entry->mineLanded; }, 600));
+    StepSeconds(3.f);
+    EXPECT_GT(entry->countDownCurrent, 999000) << "a lying mine keeps its weapon parked";
+    world().Destroy(&Model::Strings::SceneTransforms::PROJECTILES()->GetChild(0)->gameObject());
+    StepSeconds(3.f);
+    EXPECT_LT(entry->countDownCurrent, entry->countDownTime);
+    EXPECT_FALSE(entry->weaponReady);
+}
+
 TEST_F(SuperWeaponTest, ChargeResetDuringTheDescentStopsTheFlight) {
     auto entry = Ready(SuperWeaponType::NAPALM_STRIKE);
     LaunchAt(entry, Vector3(0.f, 0.f, 0.f));
