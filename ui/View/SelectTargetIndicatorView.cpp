@@ -15,7 +15,7 @@ void SelectTargetIndicatorView::GetElements() {
 }
 
 // Per frame by design: the cursor trails the pointer by the same share at any frame rate.
-void SelectTargetIndicatorView::Update() {
+void SelectTargetIndicatorView::LateUpdate() {
     engine::Camera* camera = cam.get();
     if (!camera) return;
     const engine::Vector3 mouse = engine::Input::mousePosition();

@@ -19,7 +19,8 @@ public:
     engine::Ref<engine::Camera> cam;
     engine::Vector3 offset = engine::Vector3(0.f, 0.f, 10.f);
 
-    void Update() override;
+    // Late in the frame: the camera has then been eased and kept to the map bounds.
+    void LateUpdate() override;
 
 protected:
     void GetElements() override;
