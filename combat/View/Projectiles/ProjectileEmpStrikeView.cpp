@@ -1,6 +1,7 @@
 #include "combat/View/Projectiles/ProjectileEmpStrikeView.h"
 
 #include "combat/Extension/BattleExtension.h"
+#include "combat/View/Enemies/EnemyView.h"
 #include "combat/Tool/EmpShockTimer.h"
 #include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/SuperWeaponResearchModel.h"
@@ -63,8 +64,10 @@ void ProjectileEmpStrikeView::OnTriggerEnter(engine::Collider& other) {
     const int level = Model::Basic::SuperWeaponResearchModel::GetUpgradeLevel(Model::Enum::SuperWeaponType::EMP_STRIKE,
                                                                              Model::Enum::UpgradeCategoryType::DAMAGE);
     const float seconds = static_cast<float>(level + 10);
-    if (empShock)
-        empShock(*enemy, seconds);
+    // An enemy view runs its own shock (it knows when its speed may come back); any other unit
+    // is held still by the small timer.
+    if (auto* view = enemy->GetComponent<View::Enemies::EnemyView>())
+        view->EmpShock(seconds);
     else
         Tool::EmpShockTimer::Shock(*enemy, seconds);
 }

@@ -13,10 +13,6 @@ public:
 
     void OnTriggerEnter(engine::Collider& other) override;
 
-    // Stops an enemy for the given seconds. The enemy view fills this; while it is empty the
-    // shock is timed on the unit by a small stand-in that holds its agent still.
-    static inline void (*empShock)(engine::GameObject& enemy, float seconds) = nullptr;
-
 protected:
     engine::Routine Launch() override;
     engine::Routine Incoming() override;
