@@ -43,6 +43,8 @@ constexpr float kReattachRange = 4.0f;
 constexpr float kDestinationRanges[] = {2.0f, 8.0f, 32.0f, 128.0f};
 constexpr float kHalfHeight = 2.0f;
 constexpr float kMoveEpsilon = 1e-3f;
+// Separation weight per unit of agent speed.
+constexpr float kSeparationPerSpeed = 1.0f;
 // An agent held at its stopping distance walks on once it rests this much further away.
 constexpr float kArriveSlack = 0.5f;
 
@@ -128,7 +130,11 @@ dtCrowdAgentParams AgentParams(const NavMeshAgent& a, bool held) {
     p.maxSpeed = held ? 0.0f : Sane(a.speed(), 0.0f, 0.0f);
     p.collisionQueryRange = std::max(1.0f, p.radius * 8.0f);
     p.pathOptimizationRange = std::max(2.0f, p.radius * 30.0f);
-    p.separationWeight = 2.0f;
+    // Separation pushes by distance, not speed, and Detour's clamp to the desired speed then
+    // shrinks the whole steering by the square of the overshoot: a fixed weight made slow units
+    // in a group shuffle about instead of walking on. Weighted by the unit's own speed, the push
+    // stays a share of its walking pace.
+    p.separationWeight = kSeparationPerSpeed * p.maxSpeed;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
     if (a.obstacleAvoidanceType() != ObstacleAvoidanceType::None) {
         p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;

@@ -272,6 +272,32 @@ TEST_F(AroundWallTest, CrowdGrowsPastItsFirstCapacity) {
     EXPECT_GT(meanX, 6.0f) << "the crowd is under way";
 }
 
+TEST_F(NavigationTest, SlowGroupWalksThroughAGapAtItsOwnPace) {
+    // Infantry pace (a fifth of a unit a second) in a tight group: pushing each other apart must
+    // not outweigh walking on, or the group shuffles about in front of the gap.
+    Ground({0, 0}, {20, 12});
+    Wall({10, 2.25f}, {1, 4.5f});
+    Wall({10, 9.75f}, {1, 4.5f});
+    ASSERT_TRUE(Surface(0, 0.4f)->BuildNavMesh());
+    std::vector<NavMeshAgent*> group;
+    for (int i = 0; i < 8; ++i) {
+        NavMeshAgent* a = Agent({6.0f + (i % 4) * 0.7f, 5.0f + (i / 4) * 0.7f});
+        a->setRadius(0.3f);
+        a->setSpeed(0.2f);
+        ASSERT_TRUE(a->SetDestination({13.5f + (i % 4) * 0.9f, 5.0f + (i / 4) * 1.5f, 0}));
+        group.push_back(a);
+    }
+    // About 8 units each: 40 s at full pace; a minute leaves room for queueing at the gap.
+    int slow = 0;
+    for (int second = 0; second < 60; ++second) {
+        Step(60);
+        for (NavMeshAgent* a : group)
+            if (a->transform().position().x < 10.0f && a->velocity().magnitude() < 0.1f) ++slow;
+    }
+    for (NavMeshAgent* a : group) EXPECT_GT(a->transform().position().x, 11.0f) << "left in front of the gap";
+    EXPECT_LT(slow, 60) << "seconds spent below half pace on the way to the gap, over the group";
+}
+
 TEST_F(NavigationTest, GoalBehindAClosedWallGivesAPartialPathAsNearAsPossible) {
     Ground({0, 0}, {20, 10});
     Wall({10, 5}, {1, 12});

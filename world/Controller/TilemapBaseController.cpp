@@ -355,7 +355,8 @@ void TilemapBaseController::AddOpeningCover(const engine::Vector3& pos, TerrainW
     }
 }
 
-void TilemapBaseController::RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats) {
+void TilemapBaseController::RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats,
+                                                  bool allWalls) {
     engine::Vector3 origin(position.x, position.y, position.z - 10.f);
     if (useOffset) {
         const engine::Vector3 cell = GridCellSize();
@@ -363,6 +364,18 @@ void TilemapBaseController::RemoveTerrainCollider(const engine::Vector3& positio
         origin.y += cell.y / 2.f;
     }
     if (removeMats) StartCoroutine(RemoveOpeningMats(origin, buildGeneration), "RemoveOpeningMats");
+    if (allWalls) {
+        bool removed = false;
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(origin, engine::Vector3(0.f, 0.f, 1.f))) {
+            if (!hit.collider || hit.collider->gameObject().name() != "TERRAINWALL" ||
+                hit.collider->gameObject().isDestroying())
+                continue;
+            engine::World::Current().Destroy(&hit.collider->gameObject());
+            removed = true;
+        }
+        if (removed) InitEvent::MAP_UPDATED.Raise();
+        return;
+    }
     engine::RaycastHit hit;
     if (engine::Physics::Raycast(origin, engine::Vector3(0.f, 0.f, 1.f), hit) && hit.collider &&
         hit.collider->gameObject().name() == "TERRAINWALL") {

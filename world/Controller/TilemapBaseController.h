@@ -98,7 +98,9 @@ protected:
     bool IsTileCollider(const engine::Vector3& position) const;
     void AddTerrainWall(Model::Enum::WallDirectionType wallType, const engine::Vector3& position);
     void AddOpeningCover(const engine::Vector3& pos, Model::Enum::TerrainWallOpeningType openingType);
-    void RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats);
+    // Destroys the terrain wall the ray meets; with allWalls every wall of the cell (a corner
+    // cell holds two, and an opening must not leave one standing).
+    void RemoveTerrainCollider(const engine::Vector3& position, bool useOffset, bool removeMats, bool allWalls = false);
     engine::Routine RemoveOpeningMats(engine::Vector3 position, int generation);
     // Places a deposit or rift object for a decal cell and sets it up through the resource views.
     engine::GameObject* AddResource(Model::Enum::ResourceType resourceType, engine::Tilemap* map, const TilePtr& t,

@@ -252,10 +252,19 @@ void TilemapMainController::OpeningStep(int xW, int xE, int yS, int yN) {
                           : yo == yN ? TerrainWallOpeningType::CORNER_RIGHT_UP : TerrainWallOpeningType::VERTICAL; break;
         }
     }
-    RemoveTerrainCollider(p1, true, true);
+    RemoveTerrainCollider(p1, true, true, true);
     if (valley) {
-        RemoveTerrainCollider(p2, true, true);
+        RemoveTerrainCollider(p2, true, true, true);
         AddOpeningCover(p1, type);
+    }
+    // A ground unit cannot pass a corner cell alone: it would have to squeeze diagonally between
+    // the ends of the two walls beside it. The border cell next to the corner along the opened
+    // side opens too, so the way in is straight.
+    if (!valley && type != TerrainWallOpeningType::HORIZONTAL && type != TerrainWallOpeningType::VERTICAL) {
+        engine::Vector3Int beside = first;
+        if (side <= 1) beside.x += xo == xW ? 1 : -1;
+        else beside.y += yo == yS ? 1 : -1;
+        RemoveTerrainCollider(SetWallOpening(beside, baseGroundTileX), true, true, true);
     }
     AddOpeningCover(valley ? p2 : p1, type);
 }
