@@ -207,6 +207,7 @@ TEST_F(NavMeshTest, UnitBodyFollowsAnEnabledAgentOnly) {
 
 #include <nlohmann/json.hpp>
 
+#include "core/Model/Basic/GraphicsConfigModel.h"
 #include "core/Model/Data/NewGameData.h"
 #include "core/Model/Event/GameEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
@@ -244,46 +245,79 @@ protected:
         GamePlayModel::MISSION = std::make_shared<MissionModel>();
     }
 
-    void Build(int seed, WorldType world) {
+    // The blocks of a map: how many, which of them, and their kind.
+    struct Layout {
+        const char* name;
+        Model::Enum::LandType land;
+        int hillCount;
+        bool hill1, hill2, hill3, hill4;
+    };
+
+    void Build(int seed, WorldType world, const Layout* layout = nullptr) {
         ClearRaises();
         auto d = std::make_shared<NewGameData>();
         d->seed = seed;
         d->worldType = world;
+        if (layout) {
+            d->landType = layout->land;
+            d->hillCount = layout->hillCount;
+            d->hill1 = layout->hill1;
+            d->hill2 = layout->hill2;
+            d->hill3 = layout->hill3;
+            d->hill4 = layout->hill4;
+        }
         GameEvent::GAME_NEW.Raise(d);
         ASSERT_TRUE(StepUntil([&] { return CountOf("InitEvent.FULL_MAP_SET_UP") > 0; }, 400));
     }
 };
 
-TEST_F(GeneratedMapNavTest, GroundAgentReachesTheCentreFromTheBorderOfEveryWorld) {
+// Every opening lets ground units through: from each side of the band beyond the border where
+// the waves spawn, and from the scene's corners, a complete path leads into the innermost block.
+// The seeds include openings in block corners, which alone would leave units standing outside.
+TEST_F(GeneratedMapNavTest, GroundUnitsReachTheCentreFromEverySideOfEveryWorld) {
     const engine::Vector3 centre(20.25f, 16.2f, 0.f);
+    const engine::Rect& map = Model::Basic::GraphicsConfigModel::MAP;
+    // The spawn band as the waves place units: three units beyond the map's outline.
+    const float west = map.x - 5.f, east = map.x + map.width + 5.f, north = map.y + 7.f, south = map.y - map.height - 9.f;
+    std::vector<engine::Vector3> spawns;
+    for (float t : {0.1f, 0.5f, 0.9f}) {
+        spawns.emplace_back(west, south + t * (north - south), 0.f);
+        spawns.emplace_back(east, south + t * (north - south), 0.f);
+        spawns.emplace_back(west + t * (east - west), north, 0.f);
+        spawns.emplace_back(west + t * (east - west), south, 0.f);
+    }
+    using Model::Enum::LandType;
+    // A skirmish's four plateaus and the kinds of map the campaign missions use.
+    const Layout layouts[] = {
+        {"four plateaus", LandType::HILL, 4, true, true, true, true},
+        {"two plateaus", LandType::HILL, 2, true, false, false, false},
+        {"horizontal valleys", LandType::VALLEY_HORIZONTAL, 3, true, false, true, true},
+        {"vertical valleys", LandType::VALLEY_VERTICAL, 4, true, true, true, false},
+    };
     auto& nav = engine::World::Current().Service<engine::NavigationService>();
-    int complete = 0;
-    for (WorldType world : {WorldType::DESERT, WorldType::JUNGLE_COAST, WorldType::MOUNTAIN, WorldType::VOLCANO, WorldType::SNOW}) {
-        for (int seed : {3, 17, 4242}) {
-            SCOPED_TRACE("world " + std::to_string(static_cast<int>(world)) + " seed " + std::to_string(seed));
-            Build(seed, world);
-            ASSERT_GT(engine::World::Current().FindObjectsOfType<NavMeshController>().front()->surfaces().at(0)->polygonCount(), 0);
-            const std::vector<engine::Transform*> spawns{SceneTransforms::CORNER1(), SceneTransforms::CORNER2(),
-                                                         SceneTransforms::CORNER3(), SceneTransforms::CORNER4()};
-            for (engine::Transform* spawn : spawns) {
-                ASSERT_NE(spawn, nullptr);
-                engine::NavMeshPath path;
-                ASSERT_TRUE(nav.CalculatePath(spawn->position(), centre, 0, path)) << spawn->gameObject().name();
-                ASSERT_NE(path.status(), engine::NavMeshPathStatus::Invalid);
-                ASSERT_FALSE(path.corners().empty());
-                if (path.status() == engine::NavMeshPathStatus::Complete) {
-                    ++complete;
+    for (const Layout& layout : layouts) {
+        for (WorldType world : {WorldType::DESERT, WorldType::JUNGLE_COAST, WorldType::MOUNTAIN, WorldType::VOLCANO, WorldType::SNOW}) {
+            for (int seed : {2, 3, 4, 5, 17, 4242}) {
+                SCOPED_TRACE(std::string(layout.name) + ", world " + std::to_string(static_cast<int>(world)) + ", seed " +
+                             std::to_string(seed));
+                Build(seed, world, &layout);
+                ASSERT_GT(engine::World::Current().FindObjectsOfType<NavMeshController>().front()->surfaces().at(0)->polygonCount(), 0);
+                std::vector<engine::Vector3> from = spawns;
+                for (engine::Transform* corner : {SceneTransforms::CORNER1(), SceneTransforms::CORNER2(), SceneTransforms::CORNER3(),
+                                                  SceneTransforms::CORNER4()}) {
+                    ASSERT_NE(corner, nullptr);
+                    from.push_back(corner->position());
+                }
+                for (const engine::Vector3& p : from) {
+                    engine::NavMeshPath path;
+                    ASSERT_TRUE(nav.CalculatePath(p, centre, 0, path)) << p.x << ", " << p.y;
+                    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::Complete) << "from " << p.x << ", " << p.y;
+                    ASSERT_FALSE(path.corners().empty());
                     EXPECT_LT(engine::Vector3::Distance(path.corners().back(), centre), 1.f);
-                } else {
-                    // Walled in: the path ends short of the centre, and the centre is not on the
-                    // part of the mesh the spawn can reach.
-                    EXPECT_GT(engine::Vector3::Distance(path.corners().back(), centre), 0.1f);
                 }
             }
         }
     }
-    // Walls knocked out for openings must not stay in the mesh: many maps reach their centre.
-    EXPECT_GT(complete, 8);
 }
 
 }  // namespace
