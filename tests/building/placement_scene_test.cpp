@@ -16,8 +16,10 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UIEvent.h"
+#include "core/Model/Library/TemplateId.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
@@ -143,6 +145,23 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
     ASSERT_NE(picture, nullptr);
     EXPECT_NEAR(middle.x, picture->position().x, 0.05f);
     EXPECT_NEAR(middle.y, picture->position().y, 0.05f);
+}
+
+TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
+    Extension::GameExtension::AddHarvestEffect(TemplateId::RESOURCE_CASH_HARVESTING, hq_->position, 25);
+    Step(1);
+    auto order = [&](const std::string& name) {
+        engine::GameObject* go = world().Find(name);
+        auto* canvas = go ? go->GetComponent<engine::Canvas>() : nullptr;
+        return canvas ? canvas->sortingOrder : -1000;
+    };
+    const int gain = order("HarvestText");
+    ASSERT_NE(gain, -1000) << "no gain text";
+    EXPECT_GT(gain, order("MainUI"));
+    for (const char* cover : {"Popups", "Loading_Screen"}) {
+        ASSERT_NE(order(cover), -1000) << cover;
+        EXPECT_LT(gain, order(cover)) << cover;
+    }
 }
 
 }  // namespace
