@@ -14,6 +14,7 @@
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Event/InputEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UIEvent.h"
 #include "core/Model/Library/TemplateId.h"
@@ -162,6 +163,29 @@ TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
         ASSERT_NE(order(cover), -1000) << cover;
         EXPECT_LT(gain, order(cover)) << cover;
     }
+}
+
+TEST_F(PlacementSceneTest, RestartingTheMissionEndsAnOpenPlacementAndDropsTheOldOrders) {
+    StartPlacing(BuildingType::POWER_PLANT, "old-order");
+    ASSERT_TRUE(controller_->inPlacementMode);
+    engine::Ref<engine::GameObject> preview = controller_->currentSuggestBuilding;
+    ASSERT_TRUE(preview);
+    ClearRaises();
+    // As the restart button does; the button's own release reaches the map in the same frame.
+    MissionEvent::MISSION_RESTARTED.Raise();
+    MissionEvent::MISSION_SELECTED.Raise();
+    InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
+    EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 0);
+    EXPECT_FALSE(controller_->inPlacementMode);
+    EXPECT_TRUE(controller_->preBuildings.empty());
+    EXPECT_GE(IndexOf("ConstructionEvent.MODE_CHANGED"), 0) << "the grid is told to hide";
+    ASSERT_TRUE(StepUntil([&] { return !ConstructionModel::constructedBuildings.empty() && ConstructionModel::constructedBuildings[0] != hq_; }, 300));
+    EXPECT_FALSE(preview) << "the old preview went";
+    // The old order cannot be placed on the new map.
+    UIEvent::PLACEMENT_INIT.Raise("old-order");
+    EXPECT_FALSE(controller_->inPlacementMode);
+    ASSERT_EQ(ConstructionModel::constructedBuildings.size(), 1u);
+    EXPECT_EQ(ConstructionModel::constructedBuildings[0]->buildingType, BuildingType::HEADQUARTERS);
 }
 
 }  // namespace
