@@ -22,8 +22,10 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
+#include "engine/RectTransform.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Tile.h"
@@ -186,6 +188,33 @@ TEST_F(PlacementSceneTest, RestartingTheMissionEndsAnOpenPlacementAndDropsTheOld
     EXPECT_FALSE(controller_->inPlacementMode);
     ASSERT_EQ(ConstructionModel::constructedBuildings.size(), 1u);
     EXPECT_EQ(ConstructionModel::constructedBuildings[0]->buildingType, BuildingType::HEADQUARTERS);
+}
+
+TEST_F(PlacementSceneTest, AButtonThatClosesItsPanelOnTheReleaseIsNoClickOnTheMap) {
+    // Waits out the loading screen, which takes every click.
+    ASSERT_TRUE(StepUntil([&] { return world().Service<engine::EventSystem>().RaycastAll(world(), engine::Vector2(640.f, 360.f)).empty(); }, 600));
+    auto centre = [&](const char* name) {
+        engine::GameObject* go = world().Find(name);
+        auto* rect = go ? go->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return engine::Vector2(-1.f, -1.f);
+        engine::Vector3 c[4];
+        rect->GetWorldCorners(c);
+        return engine::Vector2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f);
+    };
+    StartPlacing(BuildingType::POWER_PLANT, "behind");
+    const engine::Vector2 settings = centre("Button_Settings");
+    ASSERT_GE(settings.x, 0.f);
+    ClickAt(settings);
+    ASSERT_EQ(CountOf("MenuEvent.MENU_SETTINGS"), 1);
+    const engine::Vector2 back = centre("Button_Return_To_Game");
+    ASSERT_GE(back.x, 0.f);
+    ClearRaises();
+    ClickAt(back);
+    EXPECT_EQ(CountOf("GameEvent.UNPAUSE"), 1) << "the button was pressed";
+    EXPECT_EQ(CountOf("InputEvent.CLICK"), 1);
+    EXPECT_EQ(CountOf("InputEvent.CLICK_NO_UI"), 0) << "the map behind the closed menu got the click";
+    EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 0);
+    EXPECT_TRUE(controller_->inPlacementMode);
 }
 
 }  // namespace
