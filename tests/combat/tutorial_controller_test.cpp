@@ -521,11 +521,15 @@ TEST_F(TutorialSceneTest, AHintIsShownOnceAcrossTwoRuns) {
         TutorialEvent::TUT_ENEMIESB.Raise();
         Step();
         PressPopup("Button_Positive");
-        for (int i = 0; i < 2; ++i) {
-            InventoryEvent::SWITCHED.Raise(ObjectType::TURRET);
+        // The turrets tab, opened twice from the HUD.
+        engine::Transform* turrets = VexmoorExtension::FindDeepChild(SceneTransforms::MAINUI(), "Button_Turrets");
+        ASSERT_NE(turrets, nullptr);
+        for (const char* tab : {"Button_Turrets", "Button_Buildings", "Button_Turrets"}) {
+            VexmoorExtension::FindDeepChild(SceneTransforms::MAINUI(), tab)->gameObject().GetComponent<engine::Button>()->Press();
             Step();
             if (PressPopup("Button_Positive")) Step();
         }
+        EXPECT_GE(CountOf("InventoryEvent.SWITCHED"), 3);
         shown += CountOf("TutorialEvent.TUT_TURRETSTAB");
         EXPECT_EQ(CountOf("TutorialEvent.TUT_TURRETSTAB"), run == 1 ? 1 : 0);
         ClearRaises();
