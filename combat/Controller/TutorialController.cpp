@@ -201,6 +201,8 @@ void TutorialController::ShowTarget(engine::Transform* parent, TemplateId id, bo
         return;
     }
     marker->transform().SetParent(parent, false);
+    std::erase_if(markers_, [](const engine::Ref<engine::GameObject>& m) { return !m; });
+    markers_.emplace_back(marker);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&marker->transform()); rect && ui)
         rect->setAnchoredPosition(engine::Vector2(0.f, 0.f));
     else
@@ -211,6 +213,12 @@ void TutorialController::OnShowTutTargetUi(engine::Transform* parent) { ShowTarg
 void TutorialController::OnShowTutTargetWorld(engine::Transform* parent) {
     ShowTarget(parent, TemplateId::TUTORIAL_TARGET_WORLD, false);
 }
+void TutorialController::RemoveMarkers() {
+    for (const auto& m : markers_)
+        if (m && !m->isDestroying()) engine::Destroy(m.get());
+    markers_.clear();
+}
+
 void TutorialController::OnHideTutTarget(engine::Transform* parent) {
     if (!parent) return;
     if (engine::Transform* marker = ExistingTarget(parent)) engine::Destroy(&marker->gameObject());
@@ -257,8 +265,10 @@ void TutorialController::OnSkipTutorial() {
     skipped = true;
     GamePlayModel::FASTCONSTRUCTION = false;
     GamePlayModel::FASTUPGRADE = false;
-    // A tour that was left must not go on when a report for it comes in later.
+    // A tour that was left must not go on when a report for it comes in later, nor leave its
+    // markers standing.
     StopWait();
+    RemoveMarkers();
     WaveEvent::COUNTDOWN_UNPAUSE.Raise();
     GameEvent::UNPAUSE.Raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Controller/BaseController.h"
 #include "core/Model/Enum/BuildingType.h"
@@ -8,9 +9,11 @@
 #include "core/Model/Enum/TutorialStepType.h"
 #include "core/Model/Event/Event.h"
 #include "core/Model/Library/TemplateId.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 namespace Model::Basic {
@@ -127,6 +130,12 @@ private:
     void ShowTarget(engine::Transform* parent, TemplateId id, bool ui);
     engine::Transform* ExistingTarget(engine::Transform* parent) const;
 
+    // Removes every marker the tour placed that is still there.
+    void RemoveMarkers();
+
+    // The markers placed, so that a tour that is left takes them along (the HUD's buttons
+    // outlive a mission).
+    std::vector<engine::Ref<engine::GameObject>> markers_;
     engine::RoutineHandle offer_;
     engine::RoutineHandle wait_;
     bool waiting_ = false;

@@ -165,8 +165,13 @@ TEST_F(TutorialControllerTest, LeavingForTheMainMenuMidTourEndsFastBuildsAndTheC
     Okay();  // resources: fast builds on
     ASSERT_TRUE(GamePlayModel::FASTCONSTRUCTION);
     ASSERT_TRUE(tut->IsWaiting());
+    engine::GameObject* button = Create("Button_Turrets");
+    TutorialEvent::SHOW_TUTTARGET_UI.Raise(&button->transform());
+    ASSERT_NE(button->transform().Find("Tutorial_Target"), nullptr);
     ClearRaises();
     MenuEvent::MENU_MAIN.Raise();
+    Step();
+    EXPECT_EQ(button->transform().Find("Tutorial_Target"), nullptr) << "the tour's markers go with it";
     EXPECT_FALSE(GamePlayModel::FASTCONSTRUCTION);
     EXPECT_FALSE(GamePlayModel::FASTUPGRADE);
     EXPECT_EQ(CountOf("WaveEvent.COUNTDOWN_UNPAUSE"), 1);
