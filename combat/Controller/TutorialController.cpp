@@ -245,6 +245,10 @@ engine::Routine TutorialController::OfferAfterStart() {
 
 void TutorialController::OnOfferTutorial() {
     if (skipped && !MissionIs(MissionType::TUTORIAL)) return;
+    if (skipOffer) {
+        TutorialEvent::TUT_SKIPPED.Raise();
+        return;
+    }
     GameEvent::PAUSE.Raise();
     if (!GameExtensionHooks::messagePopup) {
         engine::Debug::LogWarning("TutorialController: no popup layer for the tutorial offer");

@@ -48,6 +48,10 @@ public:
     // The first machine gun under the buildings container, told by the turret model its view holds.
     static engine::Transform* FindMachineGun();
 
+    // Unattended runs (the program's --skip-tutorial): the offer is answered with skip at once,
+    // so the first mission plays on instead of waiting paused for an answer.
+    static inline bool skipOffer = false;
+
     std::string tutorialTargetName = "Tutorial_Target";
     bool reaction = false;
     Model::Enum::TutorialStepType tutorialStep = Model::Enum::TutorialStepType::NONE;

@@ -154,6 +154,16 @@ TEST_F(TutorialControllerTest, SkippingAtTheOfferResumesAtOnceWithoutFastBuildsO
     // The tutorial mission offers again after a skip.
     TutorialEvent::TUT_START.Raise();
     EXPECT_EQ(popups.size(), 2u);
+
+    // An unattended run answers the offer itself, without a pause.
+    GameEvent::UNPAUSE.Raise();
+    ClearRaises();
+    TutorialController::skipOffer = true;
+    TutorialEvent::TUT_START.Raise();
+    TutorialController::skipOffer = false;
+    EXPECT_EQ(popups.size(), 2u);
+    EXPECT_EQ(CountOf("TutorialEvent.TUT_SKIPPED"), 1);
+    EXPECT_EQ(CountOf("GameEvent.PAUSE"), 0);
 }
 
 TEST_F(TutorialControllerTest, LeavingForTheMainMenuMidTourEndsFastBuildsAndTheCountdownHold) {
