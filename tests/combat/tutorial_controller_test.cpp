@@ -494,6 +494,7 @@ TEST_F(TutorialSceneTest, AFirstStartRunsTheTourToItsEndOnTheGamesOwnReports) {
     EXPECT_EQ(engine::Time::timeScale, 1.f);
     EXPECT_TRUE(Extension::GameExtension::HasActiveMission()) << "the tutorial mission runs on";
     EXPECT_EQ(CountOf("TutorialEvent.TUT_SKIPPED"), 0);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(TutorialSceneTest, SkippingTheOfferStoresThatTheFirstStartIsOver) {
