@@ -2,6 +2,7 @@
 #include <iostream>
 #include <string>
 
+#include "combat/Controller/TutorialController.h"
 #include "core/Controller/InitController.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Event/MissionEvent.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         {"--validate-data-allow-missing", false, "the same, but files not yet authored do not fail the check"},
         {"--mission", true, "start mission M of campaign C right after start-up (1:1 is the first one)", "C:M"},
         {"--skirmish", false, "start a skirmish right after start-up"},
+        {"--skip-tutorial", false, "answer the first mission's tutorial offer with skip (unattended runs)"},
     };
     engine::AppOptions options;
     std::string error;
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
     } else if (options.HasExtra("--skirmish")) {
         Controller::InitController::startInstead = [] { Model::Event::SkirmishEvent::SKIRMISH_SELECTED.Raise(); };
     }
+    if (options.HasExtra("--skip-tutorial")) Controller::TutorialController::skipOffer = true;
     Tool::EventTraceWriter trace;
     if (const std::string* path = options.Extra("--trace-events"); path && !trace.Open(*path)) return 73;
     const int code = engine::Application::Run(

@@ -8,6 +8,7 @@
 #include "engine/Graphic.h"
 #include "engine/IPointerClickHandler.h"
 #include "engine/IPointerDownHandler.h"
+#include "engine/Time.h"
 #include "engine/IPointerEnterHandler.h"
 #include "engine/IPointerExitHandler.h"
 #include "engine/IPointerUpHandler.h"
@@ -112,6 +113,8 @@ void EventSystem::UpdateHover(GameObject* hit) {
     for (GameObject* o : chain) enterChain_.emplace_back(o);
 }
 
+bool EventSystem::ReleasedOverUIThisFrame() const { return releaseOverUIFrame_ == Time::frameCount; }
+
 void EventSystem::BeginFrame(World& world) {
     world_ = &world;
     Vector2 p;
@@ -138,6 +141,7 @@ void EventSystem::BeginFrame(World& world) {
         clickTarget_ = clickTarget;
         pressed_ = true;
     }
+    if (up && hit) releaseOverUIFrame_ = Time::frameCount;
     if (up && pressed_) {
         pressed_ = false;
         GameObject* pressTarget = data_.pointerPress.get();

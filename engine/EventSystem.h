@@ -29,6 +29,10 @@ public:
     // The same for the current world (false when it has no event system).
     static bool IsPointerOverUI();
 
+    // Whether this frame's release of the pointer came down on a UI element, as the element stood
+    // at the start of the frame: a button that hides its own panel on the release still took it.
+    bool ReleasedOverUIThisFrame() const;
+
     GameObject* hovered() const { return hovered_.get(); }
     const PointerEventData& pointer() const { return data_; }
 
@@ -49,6 +53,7 @@ private:
     std::vector<Ref<GameObject>> enterChain_;
     Ref<GameObject> clickTarget_;
     bool pressed_ = false;
+    int releaseOverUIFrame_ = -1;
 };
 
 template <class Handler, class Fn>

@@ -2,6 +2,7 @@
 
 #include "engine/FieldReader.h"
 #include "engine/Sprite.h"
+#include "engine/Vector2.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,16 @@ std::shared_ptr<Tile> ReadOne(const FieldReader& fields, std::string_view name, 
     tile.Read("sprite", sprite);
     tile.Read("pixelsPerUnit", pixelsPerUnit);
     if (pixelsPerUnit <= 0.f) tile.Fail("pixelsPerUnit", "must be above 0");
+    const Vector2 centre(0.5f, 0.5f);
+    Vector2 pivot = centre;
+    tile.Read("pivot", pivot);
     if (!sprite.empty()) t->sprite = Sprite::Load(sprite, pixelsPerUnit);
+    // The loader's sprites are shared by everyone who loads the file: a tile that draws from
+    // another point keeps a copy of its own.
+    if (t->sprite && pivot != centre) {
+        t->sprite = std::make_shared<Sprite>(*t->sprite);
+        t->sprite->pivot = pivot;
+    }
     return t;
 }
 }  // namespace

@@ -28,7 +28,9 @@ public:
     std::shared_ptr<Tile> Clone() const { return std::make_shared<Tile>(*this); }
 
     // A tile field of a component, written as {"name": "base", "sprite": "Sprites/x.svg",
-    // "pixelsPerUnit": 100, "color": [r, g, b, a]} (every member optional) or null. An absent
+    // "pixelsPerUnit": 100, "pivot": [x, y], "color": [r, g, b, a]} (every member optional) or
+    // null; the pivot is the point of the picture that sits on the cell's anchor (the middle by
+    // default). An absent
     // field keeps out; a field of the wrong type fails through the reader.
     static void ReadField(const FieldReader& fields, std::string_view name, std::shared_ptr<Tile>& out);
     // An array of such tiles (a decal set).

@@ -17,11 +17,13 @@
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Data/MiniMessageData.h"
+#include "core/Model/Data/NewGameData.h"
 #include "core/Model/Data/PlaceBuildingData.h"
 #include "core/Model/Data/PlaceTurretData.h"
 #include "core/Model/Data/TutorialData.h"
 #include "core/Model/Event/BattleEvents.h"
 #include "core/Model/Event/CameraEvent.h"
+#include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/ConstructionEvent.h"
 #include "core/Model/Event/InitEvent.h"
 #include "core/Model/Event/InputEvent.h"
@@ -91,6 +93,7 @@ void ConstructionController::Awake() {
 void ConstructionController::UpdateListeners(bool toAdd) {
     using Self = ConstructionController;
     VexmoorExtension::UpdateListener(InitEvent::FULL_MAP_SET_UP, toAdd, this, &Self::OnMapSetUp);
+    VexmoorExtension::UpdateListener(GameEvent::GAME_NEW, toAdd, this, &Self::OnGameNew);
     VexmoorExtension::UpdateListener(InitEvent::MAP_CENTER_AVAILABLE, toAdd, this, &Self::OnMapCenterAvailable);
     VexmoorExtension::UpdateListener(BattleEvents::BUILDING_DESTROYED, toAdd, this, &Self::Deconstruct);
     VexmoorExtension::UpdateListener(UIEvent::CONSTRUCT_INIT, toAdd, this, &Self::OnConstructionQuestion);
@@ -288,7 +291,17 @@ void ConstructionController::OnUnitAdded(std::shared_ptr<Model::Basic::ObjectMod
 
 void ConstructionController::OnMapCenterAvailable(engine::Vector3 position) { ConstructionModel::mapCenter = position; }
 
+void ConstructionController::OnGameNew(std::shared_ptr<Model::Data::NewGameData>) { DropOrders(); }
+
+void ConstructionController::DropOrders() {
+    // Orders belong to the map they were paid on: a placement still open when a new game starts
+    // would put the old order on the new map, and its preview would outlive the map.
+    if (inPlacementMode || currentSuggestBuilding) OnPlacementAbort();
+    preBuildings.clear();
+}
+
 void ConstructionController::OnMapSetUp() {
+    DropOrders();
     if (engine::Transform* buildings = SceneTransforms::BUILDINGS()) {
         const std::vector<engine::Transform*> children = buildings->children();
         for (engine::Transform* child : children) {

@@ -14,6 +14,9 @@
 namespace engine {
 class GameObject;
 }
+namespace Model::Data {
+class NewGameData;
+}
 namespace Model::Basic {
 class BuildingModel;
 class MissionModel;
@@ -52,6 +55,7 @@ public:
     void PrintConstructedBuildings() const;
 
     void OnMapSetUp();
+    void OnGameNew(std::shared_ptr<Model::Data::NewGameData> data);
     void OnMapCenterAvailable(engine::Vector3 position);
     void Deconstruct(std::shared_ptr<Model::Basic::BuildingModel> model);
     void OnConstructionQuestion(std::shared_ptr<Model::Basic::BuildingModel> model);
@@ -83,6 +87,7 @@ private:
     void OnClickField(bool useLastPosition);
     engine::Routine Suggest(std::shared_ptr<Model::Basic::BuildingModel> placeBuilding, engine::Vector3 position);
     void ClearPlacementFlow();
+    void DropOrders();
     std::shared_ptr<Model::Basic::BuildingModel> GetModelById(const std::string& id) const;
 
     // Placings asked for while a placing is announcing itself wait until it has finished.

@@ -706,6 +706,9 @@ bool GameExtension::CanClickNonUI() {
     }
     engine::World* world = engine::World::CurrentOrNull();
     engine::EventSystem* events = world ? world->FindService<engine::EventSystem>() : nullptr;
+    // A release that a button took is no click on the map, even when the button's panel closed
+    // on it and the map lies bare under the pointer now.
+    if (events && events->ReleasedOverUIThisFrame()) return false;
     return !events || events->RaycastAll(*world, point).empty();
 }
 

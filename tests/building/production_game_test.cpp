@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "combat/Controller/TutorialController.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -73,6 +74,8 @@ TEST_F(ProductionGameTest, PlacedProducersGrowTheWebAndTheCollectorPaysItsHarves
         MissionEvent::MISSION_SELECTED.Raise();
     };
     LoadGameScene();
+    // The first mission offers its tour five seconds in, paused; this game is played without it.
+    world().Find("Game")->GetComponent<Controller::TutorialController>()->setEnabled(false);
     ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
     const auto hq = ConstructionModel::constructedBuildings[0];
     ASSERT_EQ(hq->buildingType, BuildingType::HEADQUARTERS);

@@ -153,12 +153,13 @@ TEST_F(ProductionTest, CollectorDrawsItsRiftOnlyWhilePoweredAndStopsWhenItIsEmpt
     GamePlayModel::EXO_UPDATE = 2;
     auto* rift = Rift({4.15f, 3.2f, -1.5f}, 30);
     engine::Ref<engine::GameObject> riftObject(&rift->gameObject());
+    const auto riftModel = rift->model;  // the rift itself goes once it is empty
     auto collector = Place(BuildingType::COLLECTOR, {4.f, 3.f, 0.f});
     ASSERT_NE(collector, nullptr);
     auto* view = ViewOf<View::Buildings::BuildingCollectorView>(collector);
     ASSERT_NE(view, nullptr) << "the collector template carries the collector's view";
     Step(2);
-    ASSERT_EQ(view->exoGasSource, rift->model) << "the rift reported its occupation";
+    ASSERT_EQ(view->exoGasSource, riftModel) << "the rift reported its occupation";
     EXPECT_EQ(collector->miscMaxUnits, 30);
     EXPECT_EQ(collector->miscIcon, "<sprite=44>");
     ASSERT_TRUE(view->particlesCollecting);
@@ -168,19 +169,19 @@ TEST_F(ProductionTest, CollectorDrawsItsRiftOnlyWhilePoweredAndStopsWhenItIsEmpt
     StepSeconds(4.f);
     EXPECT_EQ(CountOf("ResourceEvent.EXOGAS_GAINED"), 0);
     EXPECT_FALSE(view->particlesCollecting->activeSelf());
-    EXPECT_EQ(rift->model->hp, 30);
+    EXPECT_EQ(riftModel->hp, 30);
 
     Web(12);
     ASSERT_TRUE(StepUntil([&] { return CountOf("ResourceEvent.EXOGAS_GAINED") == 1; }, 4 * 60));
     EXPECT_EQ(Sum("ResourceEvent.EXOGAS_GAINED"), 25);
     EXPECT_TRUE(view->particlesCollecting->activeSelf());
-    EXPECT_EQ(rift->model->hp, 5);
+    EXPECT_EQ(riftModel->hp, 5);
     EXPECT_EQ(collector->miscUnits, 5);
 
     // The last draw pays what is left, never more, and the empty rift goes.
     ASSERT_TRUE(StepUntil([&] { return CountOf("ResourceEvent.EXOGAS_GAINED") == 2; }, 4 * 60));
     EXPECT_EQ(Sum("ResourceEvent.EXOGAS_GAINED"), 30);
-    EXPECT_EQ(rift->model ? rift->model->hp : view->exoGasSource->hp, 0);
+    EXPECT_EQ(riftModel->hp, 0);
     EXPECT_EQ(collector->miscUnits, 0);
     StepSeconds(7.f);
     EXPECT_FALSE(riftObject) << "the empty rift is removed";

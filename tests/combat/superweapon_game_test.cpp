@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "building/Controller/SuperWeaponController.h"
+#include "combat/Controller/TutorialController.h"
 #include "combat_fixture.h"
 #include "core/Extension/ModelExtension.h"
 #include "core/Model/Basic/GraphicsConfigModel.h"
@@ -32,6 +33,9 @@ protected:
 
 TEST_F(SuperWeaponGameTest, ChargedWeaponLaunchedAtScriptedEnemiesKillsThem) {
     LoadGameScene();
+    // The first mission offers its tour five seconds in, paused, over the map; this game is
+    // played without it.
+    world().Find("Game")->GetComponent<Controller::TutorialController>()->setEnabled(false);
     ASSERT_TRUE(StepUntil([&] { return CountOf("InitEvent.FULL_MAP_SET_UP") > 0; }, 1200));
     auto* controller = Controller::SuperWeaponController::Find();
     ASSERT_NE(controller, nullptr);

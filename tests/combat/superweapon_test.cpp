@@ -222,6 +222,7 @@ TEST_F(SuperWeaponTest, AimLaunchImpactAndRecharge) {
     ASSERT_TRUE(controller->inTargetMode);
     engine::GameObject* cursor = controller->targetIndicator.get();
     ASSERT_NE(cursor, nullptr);
+    const engine::Ref<engine::GameObject> cursorHandle(cursor);
     EXPECT_NE(cursor->GetComponent<engine::Component>(), nullptr);
     bool hasCursorView = false;
     for (const auto& c : cursor->components()) hasCursorView |= c && c->TypeName() == "SelectTargetIndicatorView";
@@ -242,7 +243,7 @@ TEST_F(SuperWeaponTest, AimLaunchImpactAndRecharge) {
     EXPECT_FALSE(entry->weaponReady);
     EXPECT_EQ(Flights(), 1);
     Step();
-    EXPECT_FALSE(cursor && world().Find(cursor->name()) == cursor) << "the cursor goes with target mode";
+    EXPECT_FALSE(cursorHandle) << "the cursor goes with target mode";
 
     // A second request while it flies is refused.
     WeaponEvent::SUPERWEAPON_TARGET_SELECTED.Raise(entry);

@@ -256,6 +256,7 @@ TEST_F(TilemapTest, TileFieldsAreReadFromData) {
         "gridTile_G": {"name": "tile_green", "color": [0, 1, 0, 0.5], "sprite": "Sprites/missing_tile.svg"},
         "none": null,
         "decals": [{"name": "a"}, {"name": "b"}],
+        "cornered": {"name": "c", "sprite": "Sprites/missing_tile.svg", "pivot": [0, 0]},
         "broken": 3})");
     FieldReader fields(doc, "scene.json", "GAME", nullptr, nullptr);
     std::shared_ptr<Tile> empty, green, none = Tile::Create("kept"), absent = Tile::Create("kept");
@@ -275,6 +276,13 @@ TEST_F(TilemapTest, TileFieldsAreReadFromData) {
     EXPECT_EQ(absent->name, "kept");
     ASSERT_EQ(decals.size(), 2u);
     EXPECT_EQ(decals[1]->name, "b");
+    // A tile drawn from its corner has a sprite of its own; the shared one keeps its middle.
+    std::shared_ptr<Tile> cornered;
+    Tile::ReadField(fields, "cornered", cornered);
+    ASSERT_TRUE(cornered && cornered->sprite);
+    EXPECT_EQ(cornered->sprite->pivot, Vector2(0, 0));
+    EXPECT_EQ(green->sprite->pivot, Vector2(0.5f, 0.5f));
+    EXPECT_NE(cornered->sprite, green->sprite);
     try {
         Tile::ReadField(fields, "broken", empty);
         FAIL() << "a number is no tile";

@@ -15,6 +15,18 @@ namespace vexmoor::test {
 CoreTestFixture::CoreTestFixture() {
     engine::PlayerPrefs::SetDirectory("");
     engine::PlayerPrefs::DeleteAll();
+    ResetGameState();
+    Model::Event::EventBase::SetTraceSink([this](const Model::Event::EventBase& e, nlohmann::json args, bool) {
+        raises_.push_back({e.name(), std::move(args), engine::Time::time});
+    });
+}
+
+void CoreTestFixture::NewRun() {
+    RestartWorld();
+    ResetGameState();
+}
+
+void CoreTestFixture::ResetGameState() {
     Model::Basic::GamePlayModel::ResetStatics();
     Model::Basic::GameConfigModel::SOUNDON = 1;
     Model::Basic::GameConfigModel::MUSICON = 1;
@@ -24,9 +36,6 @@ CoreTestFixture::CoreTestFixture() {
     Model::Strings::SceneTransforms::Clear();
     Controller::MissionController::currentCampaign = 0;
     Controller::GameController::statusMinimessage = {};
-    Model::Event::EventBase::SetTraceSink([this](const Model::Event::EventBase& e, nlohmann::json args, bool) {
-        raises_.push_back({e.name(), std::move(args), engine::Time::time});
-    });
 }
 
 CoreTestFixture::~CoreTestFixture() {

@@ -27,12 +27,17 @@ protected:
     int IndexOf(const std::string& event, int start = 0) const;
     void ClearRaises() { raises_.clear(); }
 
+    // A new run of the program: a fresh world and the game state at its first values. The
+    // preferences stay as they are; set their folder again to read them back from the file.
+    void NewRun();
+
     // The one scene of the game.
     void LoadGameScene();
     // A scene with one object carrying the named components, in order.
     void LoadControllers(const std::vector<std::string>& types);
 
 private:
+    static void ResetGameState();
     std::vector<Raise> raises_;
 };
 

@@ -26,6 +26,14 @@ Harness::Harness() {
     world_->Service<engine::InputService>();
 }
 
+void Harness::RestartWorld() {
+    world_.reset();
+    engine::Time::Reset();
+    world_ = std::make_unique<engine::World>();
+    world_->MakeCurrent();
+    world_->Service<engine::InputService>();
+}
+
 Harness::~Harness() {
     world_.reset();
     engine::Random::ClearScript();

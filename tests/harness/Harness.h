@@ -24,6 +24,8 @@ protected:
     ~Harness() override;
 
     engine::World& world() { return *world_; }
+    // Drops the world and makes a fresh one, as a new run of the program would start.
+    void RestartWorld();
     // Steps whole frames of dt real seconds (1/60 s by default).
     void Step(int frames = 1, float dt = kFrame);
     // Steps until the predicate holds or maxFrames pass; true when it held.

@@ -30,6 +30,7 @@
 #include "engine/GameObject.h"
 #include "engine/Tilemap.h"
 #include "engine/Transform.h"
+#include "combat/Controller/TutorialController.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -104,6 +105,8 @@ TEST_F(ProductionWindowTest, SmallBaseWithPowerAndACollectorOnARift) {
         MissionEvent::MISSION_SELECTED.Raise();
     };
     LoadGameScene();
+    // The first mission offers its tour five seconds in, paused; this game is played without it.
+    world().Find("Game")->GetComponent<Controller::TutorialController>()->setEnabled(false);
     ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
     const auto hq = ConstructionModel::constructedBuildings[0];
     ASSERT_TRUE(StepUntil([&] { return world().Service<engine::EventSystem>().RaycastAll(world(), engine::Vector2(640.f, 360.f)).empty(); }, 300));

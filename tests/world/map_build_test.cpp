@@ -34,6 +34,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "harness/CoreTestFixture.h"
+#include "building/View/Resources/MaterialView.h"
 #include "world/Controller/TilemapSuperController.h"
 #include "world/Tool/ObjectCircler.h"
 #include "world/View/Terrain/OpeningCoverView.h"
@@ -513,7 +514,16 @@ TEST_F(MapBuildTest, VegetationGrowsInsideItsBoxAndSpecialsOutsideTheirs) {
     // The boxes leave a margin of a few main cells round the map's middle.
     int inside = 0, outside = 0;
     for (engine::Transform* t : SceneTransforms::MATERIALS()->children()) {
-        const auto p = t->position();
+        // A deposit belongs to the cell its decal is drawn from and stands in the decal's middle.
+        auto* view = t->gameObject().GetComponent<View::Resources::MaterialView>();
+        ASSERT_TRUE(view && view->refMap && view->model && view->model->sprite);
+        const engine::Tilemap& layer = *view->refMap;
+        const engine::Vector3 anchor = layer.GetCellCenterWorld(view->tilePosition);
+        const engine::Sprite& decal = *view->model->sprite;
+        const engine::Vector3 scale = layer.transform().lossyScale();
+        EXPECT_NEAR(t->position().x, anchor.x + (0.5f - decal.pivot.x) * decal.size().x * scale.x, 1e-4f);
+        EXPECT_NEAR(t->position().y, anchor.y + (0.5f - decal.pivot.y) * decal.size().y * scale.y, 1e-4f);
+        const engine::Vector3 p(anchor.x, anchor.y, t->position().z);
         const engine::Bounds vb = veg->bounds(), sb = outerBox->bounds();
         const bool inVeg = p.x >= vb.min().x && p.x <= vb.max().x && p.y >= vb.min().y && p.y <= vb.max().y;
         const bool inOuter = p.x >= sb.min().x && p.x <= sb.max().x && p.y >= sb.min().y && p.y <= sb.max().y;

@@ -331,6 +331,20 @@ float UIHUDController::FrameRadius(const ObjectModel& model) {
     return (size.x + size.y) * 0.5f / 9.f * model.enframeScale * kRingRadius;
 }
 
+namespace {
+// Where the ring goes round the object: a building's picture stands in the middle of its cells,
+// which the building's aim point (its model's position) does not follow, so the ring takes the
+// picture's middle; everything else is ringed at its position.
+engine::Vector3 RingCentre(const ObjectModel& model) {
+    const auto* building = dynamic_cast<const BuildingModel*>(&model);
+    engine::GameObject* object = building ? building->buildingObject.get() : nullptr;
+    engine::Transform* picture = object && !object->isDestroying() ? VexmoorExtension::FindDeepChild(&object->transform(), "Optical") : nullptr;
+    if (!picture) return model.position;
+    const engine::Vector3 middle = picture->position();
+    return engine::Vector3(middle.x, middle.y, model.position.z);
+}
+}  // namespace
+
 void UIHUDController::EnframeObject() {
     if (!focusLineRendererObject) {
         engine::GameObject* ring = Model::Library::Library::Instantiate(TemplateId::FOCUSLINERENDERER);
@@ -346,9 +360,10 @@ void UIHUDController::EnframeObject() {
     const bool visible = model && model->sprite && model->position != engine::Vector3(0.f, 0.f, 0.f);
     if (model && model->sprite) {
         const float radius = FrameRadius(*model);
-        DrawRing(line, model->position, radius, 1.f);
+        const engine::Vector3 centre = RingCentre(*model);
+        DrawRing(line, centre, radius, 1.f);
         const float share = model->maxHp > 0 ? static_cast<float>(model->hp) / static_cast<float>(model->maxHp) : 1.f;
-        DrawRing(arc, model->position, radius * 1.08f, std::clamp(share, 0.f, 1.f));
+        DrawRing(arc, centre, radius * 1.08f, std::clamp(share, 0.f, 1.f));
     }
     if (line) line->setEnabled(visible);
     if (arc) arc->setEnabled(visible);

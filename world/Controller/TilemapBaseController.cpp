@@ -412,7 +412,16 @@ engine::GameObject* TilemapBaseController::AddResource(Model::Enum::ResourceType
     if (!res) return nullptr;
     // Tagged here as well, so an object whose view could not set it up still goes with the map.
     res->setTag("Respawn");
-    res->transform().setPosition(position);
+    engine::Vector3 at = position;
+    // The callers give the cell's anchor point, from which the layer draws the decal by its
+    // pivot; a deposit stands in the middle of its picture, where it is clicked and blocks.
+    if (material && map && t && t->sprite) {
+        const engine::Vector3 scale = map->transform().lossyScale();
+        const engine::Vector2 size = t->sprite->size();
+        at.x += (0.5f - t->sprite->pivot.x) * size.x * scale.x;
+        at.y += (0.5f - t->sprite->pivot.y) * size.y * scale.y;
+    }
+    res->transform().setPosition(at);
     if (material) {
         engine::Vector2 bounds(colliderScale, colliderScale);
         if (t && t->sprite) bounds = engine::Vector2(t->sprite->size().x * colliderScale, t->sprite->size().y * colliderScale);

@@ -15,8 +15,9 @@
 namespace View::Resources {
 
 namespace {
-// Above the game's menus and HUD, so the gain stays readable over a panel edge.
-constexpr int kOverlayOrder = 90;
+// Above the HUD, so the gain stays readable over a panel edge, but under the popups and menus
+// (from 50 on), which cover the map.
+constexpr int kOverlayOrder = 30;
 }  // namespace
 
 engine::TextLabel* HarvestPopupView::overlayLabel() const { return label_.get(); }
