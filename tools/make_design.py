@@ -202,6 +202,10 @@ TURRET_SHOTS = {
 # targeting, behaviour, behaviour asset, flags, destruction effect
 # Classes: S soldier, T tank, P plane, H ship, U vehicle turret, B boss (tank), BP boss plane, BH boss ship
 # ----------------------------------------------------------------------------------------------
+# A unit walks at its design speed × 0.1 units a second; the table's speeds are scaled so that a
+# soldier (2) crosses 60 units of map in a minute rather than in five.
+ENEMY_SPEED_SCALE = 5
+
 ENEMIES = [
     ("TANK_TEMPEST", "ENEMYTANKTEMPESTSO", 1, "T", (1.0, 1.0), 3, 6, 1, ["PROJECTILELIGHTCANNONSO"], "FOCUS_CLOSEST_BUILDING_OR_TURRET", "DIRECT", None, {}),
     ("TANK_RHINO", "ENEMYTANKRHINOSO", 2, "T", (1.2, 1.0), 2, 7, 1, ["PROJECTILERHINOMISSILESO"], "FOCUS_CLOSEST_TURRET", "DIRECT", None, {"hasIndependentTurret": True}),
@@ -775,7 +779,7 @@ def make_enemies():
         dest, shake, sound, scale = CLASS_DEST[cls]
         obj = {"class": "EnemySO", "enemyType": etype, "maxHp": hp, "sprite": sprite_path("Enemies", etype),
                "enemyTargeting": targeting, "enemyCategory": "AIR" if cls in ("P", "BP") else "GROUND",
-               "enemyBehaviour": behaviour, "weapons": weapons, "dmg": dmg, "speed": speed,
+               "enemyBehaviour": behaviour, "weapons": weapons, "dmg": dmg, "speed": speed * ENEMY_SPEED_SCALE,
                "splash": 0, "range": rng, "destFX": dest, "destFXShake": shake, "destFXSound": sound,
                "destFXScale": vec(scale, scale, scale), "destFXSmolderAmount": 0.3,
                "navMeshRadius": CLASS_NAV[cls], "spriteScale": 1.0}
