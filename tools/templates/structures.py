@@ -3,8 +3,8 @@ pop-ups and four generic props.
 
 Every kind has one table below, one row per template, so footprints, sprites and effect numbers
 are retuned in one place. Each row names its view component in a column of its own: buildings and
-turrets carry the building view (the headquarters its own), which is told its type in the
-template; resources still carry the core map-object view (the pop-ups a timed remover). When a
+turrets carry the building view, which is told its type in the template, or their type's own
+view; resources still carry the core map-object view (the pop-ups a timed remover). When a
 building type or the turrets get a view class of their own, that column changes and the tree
 stays as it is.
 
@@ -142,22 +142,22 @@ B = "BuildingView"
 HQ = "BuildingHeadquartersView"
 BUILDINGS = [
     # file stem                     picture               cells  nav cut  view  extra parts
-    ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    B,    ()),
+    ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    "BuildingAirSupportTowerView", ()),
     ("Building_Collector",         "COLLECTOR",           2,     True,    B,    ("collecting",)),
-    ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    B,    ()),
+    ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    "BuildingDistractionBeaconView", ()),
     ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    HQ,   ()),
-    ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    B,    ()),
+    ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    "BuildingNuclearTowerView", ()),
     ("Building_Oil_Station",       "OIL_STATION",         2,     True,    B,    ()),
     # Enemies come out of the portal's middle, so it cuts no hole where they stand.
-    ("Building_Portal",            "PORTAL",              3,     False,   B,    ("swirl",)),
+    ("Building_Portal",            "PORTAL",              3,     False,   "BuildingPortalView", ("swirl",)),
     ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    B,    ()),
-    ("Building_Radar_Station",     "RADAR_STATION",       2,     True,    B,    ()),
+    ("Building_Radar_Station",     "RADAR_STATION",       2,     True,    "BuildingRadarStationView", ()),
     ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
-    ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    B,    ()),
-    ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    B,    ()),
+    ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    "BuildingRepairDepotView", ()),
+    ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    "BuildingResearchLabView", ()),
     # The rotor turns over the mast as a child of "Optical"; the turbine's view gives it its speed.
     ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("rotor",)),
-    ("Building_Wreck",             "WRECK",               2,     True,    B,    ()),
+    ("Building_Wreck",             "WRECK",               2,     True,    "BuildingWreckView", ()),
 ]
 
 
@@ -206,7 +206,7 @@ def building(stem, picture, n, cut, kind, extras):
 # default animator state hides it). Every piece carries one connector in its middle and four
 # sensors in the middles of the neighbouring cells, so any piece notices a neighbour on any side.
 
-WALL = ("Building_Wall", 1, B)  # file stem, cells, view
+WALL = ("Building_Wall", 1, "BuildingWallView")  # file stem, cells, view
 
 WALL_PIECES = ["WallCornerNE", "WallCornerNW", "WallCornerSE", "WallCornerSW", "WallCross", "WallSideE",
                "WallSideN", "WallSideS", "WallSideW", "WallStraightSN", "WallStraightWE"]
@@ -234,7 +234,7 @@ def wall_building():
 
 def wall_piece(stem):
     name = stem.upper()
-    sensors = [obj(s, [box(SENSOR_SIZE, trigger=True)], position=v3(*d)) for s, d in SENSORS]
+    sensors = [obj(s, [box(SENSOR_SIZE, trigger=True), comp("WallCollisionSignaler")], position=v3(*d)) for s, d in SENSORS]
     return obj(name, [sprite("Sprites/Buildings/Walls/%s.svg" % name, ORDER_HEAD)], [
         obj("Connector_Center", [box(SENSOR_SIZE, trigger=True)]),
         obj("Sensors", children=sensors),
