@@ -7,6 +7,7 @@
 #include "autoplay/PlacementPlanner.h"
 #include "building/Controller/ConstructionController.h"
 #include "building/View/Resources/ExogasView.h"
+#include "building/View/Resources/MaterialView.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
@@ -298,7 +299,37 @@ void AutoPlayer::Think() {
     if (StartPlacementOfCompleteItem()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
+    if (HarvestMaterials()) return;
     PressReadyWhenSensible();
+}
+
+// Material deposits inside the web are harvested by clicking them: all of them when that is the
+// mission, otherwise when the stock runs low.
+bool AutoPlayer::HarvestMaterials() {
+    const bool mission = missionType_ == MissionType::HARVEST_ALL_MATERIALS;
+    if (!mission && ResourcesModel::MATERIALS() >= 100) return false;
+    const auto hq = Headquarters();
+    engine::Transform* materials = SceneTransforms::MATERIALS();
+    if (!hq || !materials) return false;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Transform* child : materials->children()) {
+        engine::GameObject& go = child->gameObject();
+        if (go.isDestroying() || !go.activeInHierarchy() || !go.GetComponent<View::Resources::MaterialView>()) continue;
+        const engine::Vector3 p = child->position();
+        if (!GameExtension::IsInEnergyRange(p)) continue;
+        if (const float d = Distance2D(*hq, p); d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    if (!nearest) return false;
+    PointerClick click;
+    click.target = *nearest;
+    pointer_ = click;
+    // Clicks follow one another quickly, as a person's would.
+    nextThink_ = frame_ + 2;
+    return true;
 }
 
 bool AutoPlayer::PressReady() {
@@ -570,6 +601,12 @@ void AutoPlayer::AbortPlacement() {
 }
 
 void AutoPlayer::StepPlacement() {
+    if (pointer_ && !pointer_->placing) {
+        if (StepPointer()) return;
+        pointer_.reset();
+        ++report.harvestClicks;
+        return;
+    }
     if (pointer_) {
         if (StepPointer()) return;
         // The click is over; was the building placed?
@@ -831,6 +868,10 @@ std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
                     best = Distance2D(*hq, p);
                 }
             }
+    } else if (missionType_ == MissionType::HARVEST_ALL_MATERIALS) {
+        if (engine::Transform* materials = SceneTransforms::MATERIALS())
+            for (engine::Transform* child : materials->children())
+                if (child->gameObject().GetComponent<View::Resources::MaterialView>()) consider(child->position());
     } else if (missionType_ == MissionType::HARVEST_ALL_EXOGAS) {
         if (engine::Transform* exogas = SceneTransforms::EXOGAS())
             for (engine::Transform* child : exogas->children()) {

@@ -108,6 +108,7 @@ private:
     bool StartPlacementOfCompleteItem();
     bool OrderNext();
     bool OrderResearch();
+    bool HarvestMaterials();
     bool Order(View::UI::BuildingItemView* item);
     View::UI::BuildingItemView* FindBuildingItem(Model::Enum::BuildingType type) const;
     View::UI::BuildingItemView* FindTurretItem(Model::Enum::TurretType type) const;
