@@ -149,7 +149,7 @@ void AutoPlayer::OnGameStarted() {
     gameRunning_ = true;
     gameStart_ = engine::Time::time;
     nextMemorySample_ = 0.f;
-    engine::Debug::Log("AutoPlayer:OnGameStarted playing " + report.missionType + " (" + report.mode + ")");
+    engine::Debug::Log("AutoPlayer:OnGameStarted the scripted player plays (" + report.mode + ")");
 }
 
 void AutoPlayer::OnMissionComplete(std::shared_ptr<Model::Basic::MissionModel>) { Finish("won"); }
@@ -443,7 +443,7 @@ BuildingItemView* AutoPlayer::BestTurretItem() const {
         if (wantAir && t->defenseType != Model::Enum::DefenseType::ANTI_GROUND) score += 12.f;
         if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
         // Out of reach for now: still a choice, but the affordable ones come first.
-        if (!Affordable(*t)) score -= 15.f;
+        if (!Affordable(*t)) score -= 25.f;
         if (score > bestScore) {
             bestScore = score;
             best = item;
@@ -658,7 +658,7 @@ std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& buil
         std::vector<engine::Vector3> out;
         // Portals are fought where they stand once the web reaches them.
         if (missionType_ == MissionType::DESTROY_ALL_PORTALS && turrets >= TurretTarget() / 2)
-            if (const auto far = FarTarget()) {
+            if (const auto far = NearestPortal()) {
                 auto near = PlacementPlanner::Ring(engine::Vector3(far->x, far->y, -1.5f), 3.f, 8.f, 5.f, std::nullopt,
                                                    OwnPositions(true), 2.f);
                 out.insert(out.end(), near.begin(), near.end());
@@ -835,6 +835,20 @@ std::vector<engine::Vector3> AutoPlayer::FreeRiftsInWeb() const {
     return out;
 }
 
+std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
+    const auto hq = Headquarters();
+    if (!hq) return std::nullopt;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == BuildingType::PORTAL)
+            if (const float d = Distance2D(*hq, PositionOf(*b)); d < best) {
+                best = d;
+                nearest = PositionOf(*b);
+            }
+    return nearest;
+}
+
 // A place the energy web has to reach: the building a conquest is about, the nearest portal,
 // or, when the rifts are the goal, the nearest rift outside the web.
 std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
@@ -863,10 +877,6 @@ std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
                 for (const auto& o : ConstructionModel::constructedBuildings)
                     if (o && o->hasEnergy && o->buildingType != BuildingType::PORTAL && Distance2D(PositionOf(*o), p) < 6.f) webNear = true;
                 if (!webNear) consider(p);
-                else if (!nearest) {
-                    nearest = p;
-                    best = Distance2D(*hq, p);
-                }
             }
     } else if (missionType_ == MissionType::HARVEST_ALL_MATERIALS) {
         if (engine::Transform* materials = SceneTransforms::MATERIALS())

@@ -137,6 +137,7 @@ private:
     std::optional<engine::Vector2> IncomingDirection() const;
     std::vector<engine::Vector3> FreeRiftsInWeb() const;
     std::optional<engine::Vector3> FarTarget() const;
+    std::optional<engine::Vector3> NearestPortal() const;
     bool HasFarTarget() const { return FarTarget().has_value(); }
     Controller::UIHUDController* Hud() const;
     float GameSeconds() const;

@@ -187,6 +187,22 @@ def main():
         "|---|---|---|---|---|---|---|---|---|---|",
     ]
     lines += ["| " + " | ".join(row) + " |" for row in rows]
+    # What the runs add up to, in plain numbers, so the table reads at a glance.
+    def names(mode, outcomes):
+        return [row[0] for row in rows if row[3] == mode and row[4] in outcomes]
+    lines += ["", "## Summary", ""]
+    for mode, expected in (("defend", "won"), ("undefended", "lost")):
+        counts = {}
+        for row in rows:
+            if row[3] == mode:
+                counts[row[4]] = counts.get(row[4], 0) + 1
+        lines.append(f"- {mode}: " + ", ".join(f"{n} {o}" for o, n in sorted(counts.items())) + f" (expected: {expected}).")
+    not_won = names("defend", ("lost", "timeout", "no report", "running"))
+    if not_won:
+        lines.append("- Defended runs not won: " + ", ".join(not_won) + ".")
+    survived = names("undefended", ("won", "timeout"))
+    if survived:
+        lines.append("- Undefended runs in which the headquarters never fell: " + ", ".join(survived) + ".")
     text = "\n".join(lines) + "\n"
     out = args.out or (None if (args.quick or args.only) else str(ROOT / "docs" / "PLAYTHROUGH.md"))
     if out:
