@@ -94,6 +94,16 @@ void RenderService::Sort(std::vector<DrawItem>& items) {
 
 void RenderService::Collect(World& world) {
     queue_.Clear();
+    queue_.views().clear();
+    for (Camera* cam : cameras()) {
+        const Vector3 a = cam->ViewportToWorldPoint(Vector3(0.f, 0.f, 0.f));
+        const Vector3 b = cam->ViewportToWorldPoint(Vector3(1.f, 1.f, 0.f));
+        if (!Finite(a) || !Finite(b) || std::fabs(b.x - a.x) < 1e-3f || std::fabs(b.y - a.y) < 1e-3f) {
+            queue_.views().clear();  // a camera without a view on the screen: draw everything
+            break;
+        }
+        queue_.views().push_back(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
+    }
     auto& items = queue_.items();
     for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
         if (!r->isActiveAndEnabled()) continue;

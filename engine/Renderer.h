@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Rect.h"
 #include "engine/Component.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -59,8 +60,21 @@ public:
     const std::vector<DrawItem>& items() const { return items_; }
     void Clear() { items_.clear(); }
 
+    // The world rectangles the enabled cameras look at this frame (empty: everything counts as
+    // seen). Renderers with many parts, such as tile layers, skip the parts no camera can show.
+    std::vector<Rect>& views() { return views_; }
+    bool Seen(const Vector3& point, float margin) const {
+        if (views_.empty()) return true;
+        for (const Rect& v : views_)
+            if (point.x >= v.x - margin && point.x <= v.x + v.width + margin && point.y >= v.y - margin &&
+                point.y <= v.y + v.height + margin)
+                return true;
+        return false;
+    }
+
 private:
     std::vector<DrawItem> items_;
+    std::vector<Rect> views_;
 };
 
 }  // namespace engine

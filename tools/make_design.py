@@ -117,7 +117,9 @@ BUILDINGS = [
 
 # ----------------------------------------------------------------------------------------------
 # Turrets: type, tier (= construction level required), defense, class factors (cost, hp, dps),
-# range, min range, splash, speed, fire interval, weapons, features (level-ups first), sound
+# range, min range, splash, speed, seconds between attacks (the data's fireInterval is attacks per
+# two seconds, since a turret waits 2 / fireInterval after each attack), weapons, features
+# (level-ups first), sound
 # ----------------------------------------------------------------------------------------------
 TURRETS = [
     ("MACHINEGUN", 1, "ANTI_ALL", (1.0, 1.0, 1.0), 7, 0, 0, 12, 0.25, ["PROJECTILEMACHINEGUNSO"], ["LEVELUPTURRETDUALGAUSO", "LEVELUPTURRETMINESO"], "WPN_MACHINEGUN01"),
@@ -714,7 +716,7 @@ def make_turrets():
             "maxHp": hp, "costCash": cash, "costExo": exo, "costMaterial": mat, "weapons": weapons,
             "features": features, "buildingSound": "STRUCTURE_TURRET01", "constructionLevelRequired": tier,
             "constructionLevelReach": min(10, tier + 1), "damage": damage, "range": rng, "minRange": min_rng,
-            "splash": splash, "speed": speed, "fireInterval": float(interval), "pitchOffset": vec(0, 0.2, 0),
+            "splash": splash, "speed": speed, "fireInterval": round(2.0 / interval, 4), "pitchOffset": vec(0, 0.2, 0),
             "destFXTemplate": "DESTFX_EXPLO_M", "destFXShake": "S", "destFXSound": "FX_EXPLO2",
             "destFXScale": vec(1, 1, 1), "destFXSmolderAmount": 0.4,
         })

@@ -58,7 +58,7 @@ public:
     void ReadBuildCells();
     // Takes the energy sample again where the building stands now: a placed building is created
     // where its template stands and only then moved to its cell.
-    void ResampleEnergy();
+    virtual void ResampleEnergy();
     // The point at which the HUD and the camera aim; placing sets it at once, the start step again.
     virtual void DefineFocusPosition();
     engine::Transform* buildSpace() const { return buildSpace_.get(); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/Extension/BattleExtension.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/GameExtensionHooks.h"
 #include "core/Extension/ModelExtension.h"
@@ -64,19 +65,6 @@ void PlaySound(Sounds sound) {
 
 void TutorialReaction() {
     TutorialEvent::TUT_REACTION.Raise(std::make_shared<Model::Data::TutorialData>(true, 0.f, 0.f));
-}
-
-// The incoming marker: `magnitude` towards the map axes from the origin on x and on y, each
-// moved by a jitter of up to `randomize` (two draws, then a sign for each axis). The combat
-// library's deploy offset follows the same rule; this one goes once that library is in.
-engine::Vector3 DeployOffset(const engine::Vector3& origin, float magnitude, float randomize, float z) {
-    const float rx = engine::Random::value();
-    const float ry = engine::Random::value();
-    const float sx = VexmoorExtension::GetRandomPosNeg(1.f);
-    const float sy = VexmoorExtension::GetRandomPosNeg(1.f);
-    const float x = (origin.x > 0.f ? -magnitude : magnitude) + sx * rx * randomize;
-    const float y = (origin.y > 0.f ? -magnitude : magnitude) + sy * ry * randomize;
-    return engine::Vector3(x, y, z);
 }
 
 std::string WaveName(const WaveSO& wave, const Model::Data::DesignRef<WaveSO>& ref) {
@@ -314,7 +302,8 @@ engine::Routine WaveController::Wave() {
                 }
                 const engine::Vector3 spawnPosition =
                     Extension::GameExtension::GetRandomBorderPosition(engine::Vector2(-3.f, -3.f), false);
-                GamePlayModel::INCOMING = spawnPosition + DeployOffset(spawnPosition, 10.f, 1.f, 0.f);
+                GamePlayModel::INCOMING =
+                    spawnPosition + Extension::BattleExtension::GetDeployOffset(spawnPosition, 10.f, 1.f, 0.f, false);
                 WaveEvent::LAUNCH_NEXT_WAVE.Raise();
 
                 const auto* transporters = dynamic_cast<const Tool::TransporterTemplateList*>(group.get());

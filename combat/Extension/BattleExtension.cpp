@@ -53,6 +53,13 @@ void Subtree(engine::Transform* t, std::vector<engine::Transform*>& out) {
         if (c->gameObject().activeInHierarchy()) Subtree(c, out);
 }
 
+// The origin and every object below it whose own switch and whose parents' switches are on.
+void SwitchedOnSubtree(engine::Transform* t, std::vector<engine::Transform*>& out) {
+    out.push_back(t);
+    for (engine::Transform* c : t->children())
+        if (c->gameObject().activeSelf()) SwitchedOnSubtree(c, out);
+}
+
 // Map-object views of active objects under a container, in hierarchy order.
 void ViewsUnder(engine::Transform* t, std::vector<ObjectView*>& out) {
     if (!t || !t->gameObject().activeInHierarchy()) return;
@@ -454,10 +461,12 @@ engine::GameObject* BattleExtension::Smolder(engine::Transform* parent, float ma
 void BattleExtension::ReadFirespots(std::vector<engine::Transform*>& fireSpots, engine::Transform* origin,
                                     Model::Basic::ObjectModel* m) {
     if (!origin) return;
+    // By the objects' own switches below the origin: a turret reads its spots while it is being
+    // created, before its parts count as active in the hierarchy.
     std::vector<engine::Transform*> all;
-    Subtree(origin, all);
+    SwitchedOnSubtree(origin, all);
     for (engine::Transform* t : all)
-        if (t->gameObject().activeInHierarchy() && t->gameObject().name() == "Firespot") fireSpots.push_back(t);
+        if (t->gameObject().name() == "Firespot") fireSpots.push_back(t);
     std::vector<std::shared_ptr<ProjectileModel>>* weapons = nullptr;
     auto* turret = dynamic_cast<TurretModel*>(m);
     if (auto* enemy = dynamic_cast<EnemyModel*>(m)) weapons = &enemy->weapons;

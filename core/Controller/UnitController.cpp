@@ -9,6 +9,7 @@
 #include "core/Model/Basic/ResourceModel.h"
 #include "core/Model/Basic/UnitsModel.h"
 #include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Event/SkirmishEvent.h"
 #include "core/Model/Event/UnitEvent.h"
 #include "engine/ComponentRegistry.h"
 
@@ -36,12 +37,16 @@ void UnitController::UpdateListeners(bool toAdd) {
     VexmoorExtension::UpdateListener(UnitEvent::UNIT_ADDED, toAdd, this, &UnitController::OnUnitAdded);
     VexmoorExtension::UpdateListener(UnitEvent::UNIT_REMOVED, toAdd, this, &UnitController::OnUnitRemoved);
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_STARTED, toAdd, this, &UnitController::OnMissionStarted);
+    VexmoorExtension::UpdateListener(SkirmishEvent::SKIRMISH_STARTED, toAdd, this, &UnitController::OnMissionStarted);
 }
 
 void UnitController::OnUnitAdded(std::shared_ptr<Model::Basic::ObjectModel> model) {
     if (!model) return;
-    // An entry is appended even when the transform is listed already.
-    if (auto* list = ListOf(*model)) list->push_back(model->viewTransform);
+    auto* list = ListOf(*model);
+    if (!list || !model->viewTransform) return;
+    // A unit announced twice is listed once: the waves count these lists against the enemy cap.
+    if (std::find(list->begin(), list->end(), model->viewTransform) != list->end()) return;
+    list->push_back(model->viewTransform);
 }
 
 void UnitController::OnUnitRemoved(std::shared_ptr<Model::Basic::ObjectModel> model) {

@@ -11,7 +11,7 @@ class ObjectModel;
 namespace Controller {
 
 // Keeps the unit lists of UnitsModel up to date from the unit events; empties them when a
-// mission starts.
+// mission or a skirmish starts.
 class UnitController : public BaseController {
 public:
     void OnUnitAdded(std::shared_ptr<Model::Basic::ObjectModel> model);

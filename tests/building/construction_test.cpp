@@ -246,7 +246,8 @@ TEST_F(ConstructionTest, NewMissionMapClearsTheOldBaseAndPlacesTheHeadquartersTh
     Step(1);
     EXPECT_FALSE(oldObject) << "the old building is gone";
     EXPECT_EQ(TypesRegistered(), (std::vector<std::string>{"HEADQUARTERS", "POWER_PLANT", "RESEARCH_LAB", "CANNON"}));
-    EXPECT_EQ(ViewOf(ConstructionModel::constructedBuildings[3])->transform().position(), engine::Vector3(0.f, -6.f, -1.5f));
+    // A turret stands at the turret depth, above the buildings.
+    EXPECT_EQ(ViewOf(ConstructionModel::constructedBuildings[3])->transform().position(), engine::Vector3(0.f, -6.f, -8.5f));
     EXPECT_EQ(CountOf("CameraEvent.CAMERA_FOCUS_OBJ"), 1);
     EXPECT_EQ(raises()[static_cast<std::size_t>(IndexOf("CameraEvent.CAMERA_FOCUS_OBJ"))].args[0]["buildingType"], "HEADQUARTERS");
     EXPECT_EQ(CountOf("MiniMessageEvent.MINIMESSAGE_CAST"), 0) << "silent: no toast";

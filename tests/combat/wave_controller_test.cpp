@@ -272,8 +272,8 @@ TEST_F(WaveControllerTest, AListIsPlayedInOrderWithItsGroupsAndIntervals) {
 TEST_F(WaveControllerTest, AGroupEntersBeyondTheBorderWithItsMarkerAndJitter) {
     auto mission = MakeMission({MakeList(0, {{{{kTank}}}})});
     // Border: r1 0.2 picks east times r3 and, with r2 0.9, the south edge. Marker: rx, ry, then
-    // a plus and a minus sign. Enemy: the two jitter draws.
-    ScriptRandom({0.2f, 0.9f, 0.5f, 0.5f, 0.25f, 0.7f, 0.2f, 0.4f, 0.8f});
+    // a plus and a minus sign. Enemy: its id's draw at creation, then the two jitter draws.
+    ScriptRandom({0.2f, 0.9f, 0.5f, 0.5f, 0.25f, 0.7f, 0.2f, 0.1f, 0.4f, 0.8f});
     Start(mission);
     ASSERT_TRUE(RunUntilRaised("WaveEvent.LAUNCH_NEXT_WAVE", 1, 5.f));
     EXPECT_EQ(engine::Random::ScriptRemaining(), 0u);

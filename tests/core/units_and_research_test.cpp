@@ -11,6 +11,7 @@
 #include "core/Model/Basic/UnitsModel.h"
 #include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Event/SkirmishEvent.h"
 #include "core/Model/Event/UnitEvent.h"
 #include "harness/CoreTestFixture.h"
 
@@ -57,11 +58,12 @@ TEST_F(UnitRegistryTest, ListsFollowTheUnitEvents) {
     EXPECT_EQ(UnitsModel::buildings[0].get(), turret->viewTransform.get());
     EXPECT_EQ(UnitsModel::materials.size(), 1u);
 
-    // Listed twice when added twice; removal takes one entry at a time.
+    // Announced twice, listed once: the enemy cap counts units, not announcements.
     UnitEvent::UNIT_ADDED.Raise(enemy);
-    EXPECT_EQ(UnitsModel::enemies.size(), 2u);
-    UnitEvent::UNIT_REMOVED.Raise(enemy);
     EXPECT_EQ(UnitsModel::enemies.size(), 1u);
+    UnitEvent::UNIT_REMOVED.Raise(enemy);
+    EXPECT_TRUE(UnitsModel::enemies.empty());
+    UnitEvent::UNIT_ADDED.Raise(enemy);
     UnitEvent::UNIT_REMOVED.Raise(turret);
     ASSERT_EQ(UnitsModel::buildings.size(), 1u);
     EXPECT_EQ(UnitsModel::buildings[0].get(), building->viewTransform.get());
@@ -74,6 +76,13 @@ TEST_F(UnitRegistryTest, ListsFollowTheUnitEvents) {
     EXPECT_TRUE(UnitsModel::enemies.empty());
     EXPECT_TRUE(UnitsModel::buildings.empty());
     EXPECT_TRUE(UnitsModel::materials.empty());
+
+    // A skirmish starts with empty lists as well.
+    UnitEvent::UNIT_ADDED.Raise(enemy);
+    UnitEvent::UNIT_ADDED.Raise(building);
+    Model::Event::SkirmishEvent::SKIRMISH_STARTED.Raise(std::make_shared<MissionModel>());
+    EXPECT_TRUE(UnitsModel::enemies.empty());
+    EXPECT_TRUE(UnitsModel::buildings.empty());
 }
 
 TEST_F(UnitRegistryTest, DestroyedEntriesAreSkippedByReaders) {

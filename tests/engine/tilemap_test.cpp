@@ -1,3 +1,4 @@
+#include <vector>
 #include <memory>
 
 #include "engine/DataError.h"
@@ -204,6 +205,33 @@ TEST_F(TilemapTest, RendererDrawsOneTintedSpritePerTileAtItsOwnSize) {
     queue.Clear();
     renderer->CollectDraws(queue);
     EXPECT_TRUE(queue.items().empty()) << "a faded-out layer draws nothing";
+}
+
+TEST_F(TilemapTest, RendererLeavesOutTilesNoCameraSeesAndKeepsAMarginForLargeTiles) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->rect = Rect(0, 0, 100, 100);
+    auto tile = Tile::Create("energyweb", sprite);
+    layer->tileAnchor = Vector3(0, 0, 0);
+    for (int x : {0, 9, 11, 40}) layer->SetTile({x, 0, 0}, tile);
+    auto* renderer = layer->gameObject().AddComponent<TilemapRenderer>();
+
+    RenderQueue queue;
+    renderer->CollectDraws(queue);
+    EXPECT_EQ(queue.items().size(), 4u) << "without views every tile is drawn";
+
+    // One view from x -5 to 5: the tiles at 0 and 9 (within the margin) stay, 11 and 40 go.
+    queue.Clear();
+    queue.views().push_back(Rect(-5, -5, 10, 10));
+    renderer->CollectDraws(queue);
+    std::vector<float> xs;
+    for (const DrawItem& d : queue.items()) xs.push_back(d.position.x);
+    EXPECT_EQ(xs, (std::vector<float>{0.f, 9.f}));
+
+    // A second view (the minimap, say) brings the far tile back.
+    queue.Clear();
+    queue.views().push_back(Rect(35, -5, 10, 10));
+    renderer->CollectDraws(queue);
+    EXPECT_EQ(queue.items().size(), 3u);
 }
 
 TEST_F(TilemapTest, FieldsAreReadFromTheScene) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "building/Controller/SuperWeaponController.h"
 #include "core/Extension/GameExtensionHooks.h"
+#include "core/Model/Basic/SuperWeaponModel.h"
+#include "core/Model/Event/WeaponEvent.h"
 #include "core/Model/Data/LoadingScreenData.h"
 #include "core/Model/Enum/MissionType.h"
 #include "core/Model/Event/LoadingEvent.h"
@@ -61,6 +64,22 @@ TEST_F(BackKeyTest, CancelsAPlacementBeforeAnythingElse) {
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ABORTED"), 1);
     EXPECT_EQ(negatives, 0);
     EXPECT_EQ(CountOf("GameEvent.PAUSE"), 0);
+}
+
+// Target selection goes before a placement and before any question.
+TEST_F(BackKeyTest, LeavesSuperweaponTargetSelectionFirst) {
+    StartMission(MissionType::SURVIVE_ALL_WAVES);
+    auto* superweapons = world().Find("Game")->AddComponent<Controller::SuperWeaponController>();
+    GameExtensionHooks::inPlacementMode = [] { return true; };
+    Model::Event::WeaponEvent::SUPERWEAPON_INIT_TARGETSELECTION.Raise(std::make_shared<Model::Basic::SuperWeaponModel>());
+    ASSERT_TRUE(superweapons->inTargetMode);
+    ClearRaises();
+    Back();
+    EXPECT_FALSE(superweapons->inTargetMode);
+    EXPECT_FALSE(superweapons->targetIndicator);
+    EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ABORTED"), 0);
+    Back();
+    EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ABORTED"), 1) << "the next press cancels the placement";
 }
 
 TEST_F(BackKeyTest, InAMissionAsksWhetherToLeaveItAndTakesTheAnswer) {

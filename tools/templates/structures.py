@@ -2,10 +2,11 @@
 pop-ups and four generic props.
 
 Every kind has one table below, one row per template, so footprints, sprites and effect numbers
-are retuned in one place. Each row names its view component in a column of its own: buildings and
-turrets carry the building view, which is told its type in the template, or their type's own
-view; resources still carry the core map-object view (the pop-ups a timed remover). When a
-building type or the turrets get a view class of their own, that column changes and the tree
+are retuned in one place. Each row names its view component in a column of its own: buildings
+carry their type's own view (plain ones the building view, which is told its type in the
+template); turrets carry the turret view of their type (the generic one, told its type, for
+types without a class); resources carry their resource views. When a building type gets a view
+class of its own, that column changes and the tree
 stays as it is.
 
 Geometry. A structure stands on fine cells of one world unit. Construction snaps a structure's
@@ -84,8 +85,9 @@ def view(kind, object_type, **fields):
 def structure_view(kind, object_type, building_type=None, turret_type=None):
     """A building view told its type: plain building views and turrets read it from the template,
     a type's own view knows it already."""
-    if kind == "BuildingView" and turret_type:
-        return view(kind, object_type, initTurretType=turret_type)
+    if kind in ("BuildingView", "TurretGenericView") and turret_type:
+        field = "turretType" if kind == "TurretGenericView" else "initTurretType"
+        return view(kind, object_type, **{field: turret_type})
     if kind == "BuildingView" and building_type:
         return view(kind, object_type, initBuildingType=building_type)
     return view(kind, object_type)
@@ -143,20 +145,20 @@ HQ = "BuildingHeadquartersView"
 BUILDINGS = [
     # file stem                     picture               cells  nav cut  view  extra parts
     ("Building_Air_Support_Tower", "AIR_SUPPORT_TOWER",   2,     True,    "BuildingAirSupportTowerView", ()),
-    ("Building_Collector",         "COLLECTOR",           2,     True,    B,    ("collecting",)),
+    ("Building_Collector",         "COLLECTOR",           2,     True,    "BuildingCollectorView", ("collecting",)),
     ("Building_Distraction_Beacon", "DISTRACTION_BEACON", 1,     True,    "BuildingDistractionBeaconView", ()),
     ("Building_Headquarters",      "HEADQUARTERS",        3,     True,    HQ,   ()),
     ("Building_Nuclear_Tower",     "NUCLEAR_TOWER",       2,     True,    "BuildingNuclearTowerView", ()),
-    ("Building_Oil_Station",       "OIL_STATION",         2,     True,    B,    ()),
+    ("Building_Oil_Station",       "OIL_STATION",         2,     True,    "BuildingOilStationView", ()),
     # Enemies come out of the portal's middle, so it cuts no hole where they stand.
     ("Building_Portal",            "PORTAL",              3,     False,   "BuildingPortalView", ("swirl",)),
-    ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    B,    ()),
+    ("Building_Power_Plant",       "POWER_PLANT",         2,     True,    "BuildingPowerPlantView", ()),
     ("Building_Radar_Station",     "RADAR_STATION",       2,     True,    "BuildingRadarStationView", ()),
-    ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    B,    ()),
+    ("Building_Recycle_Station",   "RECYCLE_STATION",     2,     True,    "BuildingRecycleStationView", ()),
     ("Building_Repair_Depot",      "REPAIR_DEPOT",        2,     True,    "BuildingRepairDepotView", ()),
     ("Building_Research_Lab",      "RESEARCH_LAB",        2,     True,    "BuildingResearchLabView", ()),
     # The rotor turns over the mast as a child of "Optical"; the turbine's view gives it its speed.
-    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    B,    ("rotor",)),
+    ("Building_Wind_Turbine",      "WIND_TURBINE",        1,     True,    "BuildingWindTurbineView", ("rotor",)),
     ("Building_Wreck",             "WRECK",               2,     True,    "BuildingWreckView", ()),
 ]
 
@@ -250,41 +252,43 @@ def wall_piece(stem):
 
 MUZZLE = [(0, 0.42)]  # fire spot of a one-weapon turret, in footprints from the turning point
 
-T = "BuildingView"
+# Each turret type has its own turret view; the types without one carry the generic turret
+# view, which the template tells its type.
+G = "TurretGenericView"
 TURRETS = [
     # file stem                       cells  fire spots (per weapon)             gun      view
-    ("Turret_Artillery",              2,     MUZZLE,                             None,    T),
-    ("Turret_Atomic_Bomb",            2,     [(0, 0.4)],                         None,    T),
-    ("Turret_Cannon",                 1,     MUZZLE,                             None,    T),
-    ("Turret_Cluster",                2,     [(0, 0.3)],                         None,    T),
-    ("Turret_Cluster_Mine",           1,     [(-0.08, 0.3), (0.08, 0.3)],        None,    T),
-    ("Turret_Dual_GAU",               1,     [(-0.12, 0.42), (0.12, 0.42)],      "spin",  T),
-    ("Turret_Energy",                 1,     [(0, 0.3)],                         None,    T),
-    ("Turret_Enhanced_Cannon",        1,     MUZZLE,                             None,    T),
-    ("Turret_Enhanced_Flamethrower",  1,     MUZZLE,                             "flame", T),
-    ("Turret_Enhanced_Railgun",       2,     MUZZLE,                             "beam",  T),
-    ("Turret_Enhanced_Samsite",       1,     [(0, 0.3)],                         None,    T),
-    ("Turret_Enhanced_Tesla",         1,     [(0, 0.3)],                         None,    T),
-    ("Turret_Flak2000",               1,     MUZZLE,                             None,    T),
-    ("Turret_Flak4000",               2,     MUZZLE,                             None,    T),
-    ("Turret_Flamethrower",           1,     MUZZLE,                             "flame", T),
-    ("Turret_GAU",                    1,     MUZZLE,                             "spin",  T),
-    ("Turret_High_Range",             2,     MUZZLE,                             None,    T),
-    ("Turret_Infinity",               2,     [(0, 0.38)],                        None,    T),
-    ("Turret_Machinegun",             1,     MUZZLE,                             None,    T),
-    ("Turret_Mine",                   1,     [(0, 0.25)],                        None,    T),
-    ("Turret_Napalmizer",             1,     MUZZLE,                             "flame", T),
-    ("Turret_Nuclear_Mine",           1,     [(0, 0.25)],                        None,    T),
-    ("Turret_Pak",                    1,     MUZZLE,                             None,    T),
-    ("Turret_Pulselight",             1,     [(0, 0.38)],                        None,    T),
-    ("Turret_Ragnarok_Station",       2,     [(0, 0.42), (0.32, 0.05)],          None,    T),
-    ("Turret_Railgun",                1,     MUZZLE,                             "beam",  T),
-    ("Turret_Samsite",                1,     [(0, 0.3)],                         None,    T),
-    ("Turret_Super_Napalmizer",       2,     MUZZLE,                             "flame", T),
-    ("Turret_Swarmsite",              2,     [(0, 0.3)],                         None,    T),
-    ("Turret_Tesla",                  1,     [(0, 0.3)],                         None,    T),
-    ("Turret_Ultravolt",              2,     [(0, 0.3)],                         None,    T),
-    ("Turret_Vitiator_Cannon",        2,     MUZZLE,                             None,    T),
+    ("Turret_Artillery",              2,     MUZZLE,                             None,    "TurretArtilleryView"),
+    ("Turret_Atomic_Bomb",            2,     [(0, 0.4)],                         None,    "TurretAtomicBombView"),
+    ("Turret_Cannon",                 1,     MUZZLE,                             None,    "TurretCannonView"),
+    ("Turret_Cluster",                2,     [(0, 0.3)],                         None,    "TurretClusterView"),
+    ("Turret_Cluster_Mine",           1,     [(-0.08, 0.3), (0.08, 0.3)],        None,    "TurretClusterMineView"),
+    ("Turret_Dual_GAU",               1,     [(-0.12, 0.42), (0.12, 0.42)],      "spin",  "TurretNuclearView"),
+    ("Turret_Energy",                 1,     [(0, 0.3)],                         None,    "TurretEnergyView"),
+    ("Turret_Enhanced_Cannon",        1,     MUZZLE,                             None,    "TurretEnhancedCannonView"),
+    ("Turret_Enhanced_Flamethrower",  1,     MUZZLE,                             "flame", "TurretEnhancedFlamethrowerView"),
+    ("Turret_Enhanced_Railgun",       2,     MUZZLE,                             "beam",  "TurretEnhancedRailgunView"),
+    ("Turret_Enhanced_Samsite",       1,     [(0, 0.3)],                         None,    "TurretEnhancedSamSiteView"),
+    ("Turret_Enhanced_Tesla",         1,     [(0, 0.3)],                         None,    "TurretEnhancedTeslaView"),
+    ("Turret_Flak2000",               1,     MUZZLE,                             None,    G),
+    ("Turret_Flak4000",               2,     MUZZLE,                             None,    G),
+    ("Turret_Flamethrower",           1,     MUZZLE,                             "flame", "TurretFlamethrowerView"),
+    ("Turret_GAU",                    1,     MUZZLE,                             "spin",  G),
+    ("Turret_High_Range",             2,     MUZZLE,                             None,    "TurretHighRangeView"),
+    ("Turret_Infinity",               2,     [(0, 0.38)],                        None,    "TurretInfinityView"),
+    ("Turret_Machinegun",             1,     MUZZLE,                             None,    "TurretMachinegunView"),
+    ("Turret_Mine",                   1,     [(0, 0.25)],                        None,    "TurretMineView"),
+    ("Turret_Napalmizer",             1,     MUZZLE,                             "flame", "TurretNapalmizerView"),
+    ("Turret_Nuclear_Mine",           1,     [(0, 0.25)],                        None,    "TurretNuclearMineView"),
+    ("Turret_Pak",                    1,     MUZZLE,                             None,    G),
+    ("Turret_Pulselight",             1,     [(0, 0.38)],                        None,    "TurretPulselightView"),
+    ("Turret_Ragnarok_Station",       2,     [(0, 0.42), (0.32, 0.05)],          None,    "TurretRagnarokStationView"),
+    ("Turret_Railgun",                1,     MUZZLE,                             "beam",  "TurretRailgunView"),
+    ("Turret_Samsite",                1,     [(0, 0.3)],                         None,    "TurretSamSiteView"),
+    ("Turret_Super_Napalmizer",       2,     MUZZLE,                             "flame", "TurretSuperNapalmizerView"),
+    ("Turret_Swarmsite",              2,     [(0, 0.3)],                         None,    "TurretSwarmSiteView"),
+    ("Turret_Tesla",                  1,     [(0, 0.3)],                         None,    "TurretTeslaView"),
+    ("Turret_Ultravolt",              2,     [(0, 0.3)],                         None,    "TurretUltravoltView"),
+    ("Turret_Vitiator_Cannon",        2,     MUZZLE,                             None,    "TurretVitiatorCannonView"),
 ]
 
 RANGE_RING_POINTS = 48

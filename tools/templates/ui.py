@@ -138,7 +138,7 @@ ITEMS = {
                                       view=comp("ResearchSuperWeaponItemView",
                                                 researchSprite="Sprites/Upgrades/FEATURE.svg")),
     "Item_SuperWeapon": dict(accent="#e05a4a", picture="Sprites/SuperWeapons/NUCLEAR_MISSILE.svg",
-                             type="Sprites/SuperWeaponTypes/NONE.svg", hidden_type=True, view=None),
+                             type="Sprites/SuperWeaponTypes/NONE.svg", hidden_type=True, view="SelectTargetItemView"),
 }
 
 
@@ -296,7 +296,7 @@ MARKER_SPRITE = "Sprites/Generic/generic_3.svg"
 MARKER_ANIMATOR = ANIM + "TutorialTarget.json"
 # The UI marker sits on an item or a HUD button; the world marker rides on a map object and,
 # as the superweapon cursor, follows the pointer.
-TUTORIAL_UI = dict(size=(120, 120), view=None)
+TUTORIAL_UI = dict(size=(120, 120), view="TutorialTargetView")
 # Raised towards the camera so it draws over the object it marks; sized in world units.
 TUTORIAL_WORLD = dict(lift=-2.0, order=90, size=2.4)
 

@@ -158,9 +158,21 @@ ENEMIES = [
 ]
 
 
+# Units that carry others: their design data names a load, or a transporter group lists them.
+TRANSPORTERS = {"PLANE_VIKING", "SHIP_TRANSPORTER_DESTROYER", "SHIP_PERSEUS", "TANK_BMT", "TANK_HAMMERFIST"}
+# Types with a view of their own, which fixes the type.
+OWN_VIEWS = {"TANK_BOSS_GRINDER": "EnemyGrinderView", "TANK_TEMPEST": "EnemyTempestView"}
+
+
 def enemy_view(enemy_type):
-    # Map-object view of the unit; the enemy view takes this place when it exists.
-    return comp("ObjectView", objectType="ENEMY")
+    # The shared bases are never spawned: a plain map-object view, no design data to read.
+    if enemy_type == "NONE":
+        return comp("ObjectView", objectType="ENEMY")
+    if enemy_type in OWN_VIEWS:
+        return comp(OWN_VIEWS[enemy_type], objectType="ENEMY")
+    if enemy_type in TRANSPORTERS:
+        return comp("EnemyTransporterGenericView", objectType="ENEMY", enemyType=enemy_type)
+    return comp("EnemyGenericView", objectType="ENEMY", enemyType=enemy_type)
 
 
 def _fire_spots(count, nose, spread):
@@ -615,34 +627,37 @@ def performance_blast_radius():
 # Superweapon flights.
 
 
-def superweapon_view():
-    # Map-object view of the flight; the superweapon views take this place when they exist.
-    return comp("ObjectView", objectType="SUPERWEAPON")
+def superweapon_view(view):
+    return comp(view, objectType="SUPERWEAPON")
 
 
-# One row per flight: file name, sprite, collider, turn of the picture (degrees about z),
-# particles while flying, trail. The drop kinds come in from the north, so the ones with a nose
+# One row per flight: file name, sprite, flight view, collider, turn of the picture (degrees
+# about z), particles while flying, trail. The drop kinds come in from the north, so the ones with a nose
 # face south; the nuclear missile climbs north and is turned about for its dive.
 SUPERWEAPONS = [
-    ("SuperWeapon_Cluster_Bomb_Strike", "CLUSTER_BOMB_STRIKE", "click", 180, exhaust(FIRE, 0.2, rate=20), None),
+    ("SuperWeapon_Cluster_Bomb_Strike", "CLUSTER_BOMB_STRIKE", "ProjectileClusterBombStrikeView", "click", 180, exhaust(FIRE, 0.2, rate=20), None),
     # The strike's capsule grows by its radius; a column so that depth never matters.
-    ("SuperWeapon_EMP_Strike", "EMP_STRIKE", "emp", 180,
+    ("SuperWeapon_EMP_Strike", "EMP_STRIKE", "ProjectileEmpStrikeView", "emp", 180,
      burst(0, (0.1, 0.25), (1, 3), (0.04, 0.08), PLASMA_BLUE, radius=0.6, edge=True, rate=40, emit=1,
            loop=True, order=ORDER_TRAIL), None),
-    ("SuperWeapon_Ion_Beam", "ION_BEAM", "click", 180, glow(PLASMA_RED, 0.4, rate=40), (0.6, "#ff8a9ac0", 0.6)),
+    # The beam's light blasts draw nothing; the glow on the target is what shows it burning.
+    ("SuperWeapon_Ion_Beam", "ION_BEAM", "ProjectileIonBeamView", "click", 180, glow(PLASMA_RED, 1.6, rate=70), (0.6, "#ff8a9ac0", 0.6)),
     # Lies where it landed until something touches its trigger.
-    ("SuperWeapon_Napalm_Mine", "NAPALM_MINE", "mine", 0,
+    ("SuperWeapon_Napalm_Mine", "NAPALM_MINE", "ProjectileNapalmMineView", "mine", 0,
      burst(0, (0.3, 0.5), (0.2, 0.5), (0.1, 0.2), FIRE, fade="#ff300000", radius=0.1, rate=10, emit=1,
            loop=True, gravity=-0.03, order=ORDER_TRAIL), None),
-    ("SuperWeapon_Napalm_Strike", "NAPALM_STRIKE", "click", 180, exhaust(FIRE, 0.2, rate=20), None),
+    ("SuperWeapon_Napalm_Strike", "NAPALM_STRIKE", "ProjectileNapalmStrikeView", "click", 180, exhaust(FIRE, 0.2, rate=20), None),
     # Its first particle system is the trail that the impact detaches and lets run out.
-    ("SuperWeapon_Nuclear_Missile", "NUCLEAR_MISSILE", "click", 0,
+    ("SuperWeapon_Nuclear_Missile", "NUCLEAR_MISSILE", "ProjectileNuclearMissileView", "click", 0,
      burst(0, (0.6, 1.2), (0.2, 0.6), (0.3, 0.5), SMOKE_LIGHT, grow=(1, 2.5), radius=0.05, rate=40, emit=1,
            loop=True, world=True, order=ORDER_TRAIL), (0.3, "#ffd27ac0", 0.4)),
 ]
 
 
-def superweapon(name, art, collider, turn, particles, trail_spec):
+SUPERWEAPON_LIFT = -5.0
+
+
+def superweapon(name, art, view, collider, turn, particles, trail_spec):
     path = f"Sprites/SuperWeapons/{art}.svg"
     w, h = _size(path)
     if collider == "emp":
@@ -653,15 +668,18 @@ def superweapon(name, art, collider, turn, particles, trail_spec):
     else:
         # Only for clicks: these flights ignore contacts.
         col = box(_v(0.7 * w, 0.7 * h, SHOT_BOX_DEPTH), trigger=True)
-    optical = obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], rotation=[0, 0, turn]) if turn else \
-        obj("Optical", [sprite(path, ORDER_SUPERWEAPON)])
+    # The flight comes down at building depth; its picture is lifted in front of the units so
+    # that a strike on a tank is seen on top of it.
+    lift = [0, 0, SUPERWEAPON_LIFT]
+    optical = obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], rotation=[0, 0, turn], position=lift) if turn else \
+        obj("Optical", [sprite(path, ORDER_SUPERWEAPON)], position=lift)
     fx = [particles] if particles is not None else []
     if trail_spec is not None:
         fx.append(trail(*trail_spec))
     children = [optical]
     if fx:
-        children.append(obj("Effects", fx))
-    return obj(name.upper(), [superweapon_view(), col], children)
+        children.append(obj("Effects", fx, position=lift))
+    return obj(name.upper(), [superweapon_view(view), col], children)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/Controller/EscapeDynamicController.h"
 
+#include "building/Controller/SuperWeaponController.h"
 #include "core/Controller/LoadingScreenController.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Model/Event/ConstructionEvent.h"
@@ -39,7 +40,10 @@ bool EscapeDynamicController::IsLoading() {
 
 void EscapeDynamicController::OnBack() {
     // This game runs in no web browser, so leaving a browser's full screen never falls to the key.
-    // Leaving superweapon target selection comes next, once the superweapon controller exists.
+    if (auto* superweapons = Controller::SuperWeaponController::Find(); superweapons && superweapons->inTargetMode) {
+        superweapons->OnDisableTargetMode(nullptr);
+        return;
+    }
     if (GameExtension::IsInPlacementMode()) {
         ConstructionEvent::PLACEMENT_ABORTED.Raise();
         return;

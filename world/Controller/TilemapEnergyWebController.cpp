@@ -125,13 +125,16 @@ engine::Routine TilemapEnergyWebController::UpdateEnergyWebCR() {
     for (int i = x0; static_cast<float>(i) < x1; ++i)
         for (int j = y0; static_cast<float>(j) < y1; ++j) energyMap->SetTile({i, j, 0}, web);
 
+    // The turbines' cells are taken at the layer's own depth, where the energy probes look: a
+    // turbine stands in front of the layer, and its own depth would give cells of another plane.
+    const float layerDepth = energyMap->transform().position().z;
     for (const auto& b : Model::Basic::ConstructionModel::constructedBuildings) {
         if (!b || b->buildingType != Model::Enum::BuildingType::WIND_TURBINE) continue;
         const engine::Vector3Int c = VexmoorExtension::RoundToInt(b->position);
         const int k = b->customLevel == 1 ? 3 : b->customLevel == 2 ? 4 : 2;
         for (int dx = -k; dx <= k; ++dx)
             for (int dy = -k; dy <= k; ++dy) {
-                const engine::Vector3 p(static_cast<float>(c.x + dx), static_cast<float>(c.y + dy), static_cast<float>(c.z));
+                const engine::Vector3 p(static_cast<float>(c.x + dx), static_cast<float>(c.y + dy), layerDepth);
                 energyMap->SetTile(energyMap->WorldToCell(p), web);
             }
     }
