@@ -6,6 +6,7 @@
 
 #include "autoplay/PlacementPlanner.h"
 #include "building/Controller/ConstructionController.h"
+#include "building/Controller/SuperWeaponController.h"
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
 #include "core/Extension/GameExtension.h"
@@ -15,7 +16,9 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
+#include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/TurretModel.h"
+#include "core/Model/Basic/UnitsModel.h"
 #include "core/Model/Basic/UpgradeModel.h"
 #include "core/Model/Enum/DefenseType.h"
 #include "core/Model/Enum/GamePhaseType.h"
@@ -46,6 +49,8 @@
 #include "ui/View/DecisionPopupView.h"
 #include "ui/View/MainDisplayPopupView.h"
 #include "ui/View/MessagePopupView.h"
+#include "ui/View/ResearchSuperWeaponItemView.h"
+#include "ui/View/SelectTargetItemView.h"
 #include "ui/View/TurretItemView.h"
 #include "ui/View/TurretLevelupItemView.h"
 #include "ui/View/UpgradeSimpleItemView.h"
@@ -165,6 +170,7 @@ void AutoPlayer::OnSurvived() {
 }
 
 void AutoPlayer::OnLaunchNextWave() {
+    lastLaunch_ = GameSeconds();
     report.highestWaveLevel = std::max(report.highestWaveLevel, GamePlayModel::WAVE_LEVEL);
     const auto hq = Headquarters();
     if (!hq) return;
@@ -187,6 +193,12 @@ void AutoPlayer::Finish(const std::string& outcome) {
     report.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     report.AddMemorySample(AutoplayReport::ResidentKilobytes());
     engine::Debug::Log("AutoPlayer:Finish " + outcome + " after " + std::to_string(report.gameSeconds) + " game seconds");
+    // Where a game that did not end stands: the enemies still on the map.
+    if (outcome == "timeout")
+        for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies)) {
+            const engine::Vector3 p = enemy->position();
+            engine::Debug::Log("AutoPlayer:Finish enemy left at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+        }
     if (!reportPath.empty()) report.Write(reportPath);
     if (quitAtEnd) engine::Application::Quit();
 }
@@ -297,10 +309,50 @@ void AutoPlayer::ThinkUndefended() {
 void AutoPlayer::Think() {
     if (!Headquarters()) return;
     if (StartPlacementOfCompleteItem()) return;
+    if (LaunchSuperweapon()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
     if (HarvestMaterials()) return;
     PressReadyWhenSensible();
+}
+
+// A charged superweapon is launched by its item and a click on the map: at a portal in a portal
+// mission, otherwise at the enemy nearest the headquarters while a wave is on.
+bool AutoPlayer::LaunchSuperweapon() {
+    Controller::UIHUDController* hud = Hud();
+    engine::Transform* container = hud ? hud->superWeaponsContainer.get() : nullptr;
+    const auto hq = Headquarters();
+    if (!container || !hq) return false;
+    View::UI::SelectTargetItemView* ready = nullptr;
+    for (engine::Transform* child : container->children()) {
+        auto* item = child->gameObject().GetComponent<View::UI::SelectTargetItemView>();
+        if (item && !item->flaggedDead && item->model && item->model->weaponReady && !child->gameObject().isDestroying()) {
+            ready = item;
+            break;
+        }
+    }
+    if (!ready) return false;
+    std::optional<engine::Vector3> target;
+    if (missionType_ == MissionType::DESTROY_ALL_PORTALS) target = NearestPortal();
+    if (!target) {
+        float best = std::numeric_limits<float>::max();
+        for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+            if (const float d = Distance2D(*hq, enemy->position()); d < best) {
+                best = d;
+                target = enemy->position();
+            }
+    }
+    if (!target) return false;
+    PressTab(ObjectType::SUPERWEAPON);
+    engine::PointerEventData click;
+    ready->OnPointerClick(click);
+    auto* weapons = world().FindObjectOfType<Controller::SuperWeaponController>();
+    if (!weapons || !weapons->inTargetMode) return false;
+    PointerClick shot;
+    shot.target = engine::Vector3(target->x, target->y, -1.5f);
+    shot.launching = true;
+    pointer_ = shot;
+    return true;
 }
 
 // Material deposits inside the web are harvested by clicking them: all of them when that is the
@@ -383,9 +435,10 @@ std::vector<View::UI::BaseUpgradeItemView*> AutoPlayer::ResearchItems() const {
         for (engine::Transform* child : container->children()) {
             engine::GameObject& go = child->gameObject();
             if (go.isDestroying()) continue;
-            // Plain upgrades and building features; turret level-ups and superweapons are left out.
-            auto* item = go.GetComponent<View::UI::UpgradeSimpleItemView>();
-            if (!item || !item->model || item->flaggedDead) continue;
+            // Plain upgrades, building features and superweapons; turret level-ups are left out.
+            View::UI::BaseUpgradeItemView* item = go.GetComponent<View::UI::UpgradeSimpleItemView>();
+            if (!item) item = go.GetComponent<View::UI::ResearchSuperWeaponItemView>();
+            if (!item || !item->InventoryItemView::model || item->flaggedDead) continue;
             out.push_back(item);
         }
     }
@@ -477,6 +530,7 @@ void AutoPlayer::PressTab(ObjectType tab) {
         case ObjectType::TURRET: button = hud->turretsButton.get(); break;
         case ObjectType::UPGRADE: button = hud->researchButton.get(); break;
         case ObjectType::OBJ_LVL: button = hud->levelupButton.get(); break;
+        case ObjectType::SUPERWEAPON: button = hud->superweaponsButton.get(); break;
         default: break;
     }
     if (button && GamePlayModel::CURRENTINVENTORY != tab) button->Press();
@@ -534,9 +588,10 @@ bool AutoPlayer::OrderNext() {
     if (int r = need(turrets < target / 2, BestTurretItem())) return r > 0;
     if (!saving)
         if (int r = need(true, ClimbItem())) return r > 0;
-    if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 16, FindBuildingItem(BuildingType::WIND_TURBINE)))
+    if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 24, FindBuildingItem(BuildingType::WIND_TURBINE)))
         return r > 0;
-    if (int r = need(turrets < target, BestTurretItem())) return r > 0;
+    if (int r = need(turrets < target || (Straggler() && GameExtension::IsInEnergyRange(*Straggler())), BestTurretItem()))
+        return r > 0;
     if (saving) return false;
     if (int r = need(Count(BuildingType::WALL) < std::min(20, turrets / 2), FindBuildingItem(BuildingType::WALL))) return r > 0;
     if (int r = need(Count(BuildingType::POWER_PLANT) < 3, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
@@ -603,8 +658,11 @@ void AutoPlayer::AbortPlacement() {
 void AutoPlayer::StepPlacement() {
     if (pointer_ && !pointer_->placing) {
         if (StepPointer()) return;
+        if (pointer_->launching)
+            ++report.launches;
+        else
+            ++report.harvestClicks;
         pointer_.reset();
-        ++report.harvestClicks;
         return;
     }
     if (pointer_) {
@@ -656,6 +714,11 @@ std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& buil
     const float ringRadius = 4.f + static_cast<float>(turrets) / 5.f;
     if (turret) {
         std::vector<engine::Vector3> out;
+        if (const auto straggler = Straggler()) {
+            auto hunt = PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, 6.f, 4.f, std::nullopt,
+                                               OwnPositions(true), 2.f);
+            out.insert(out.end(), hunt.begin(), hunt.end());
+        }
         // Portals are fought where they stand once the web reaches them.
         if (missionType_ == MissionType::DESTROY_ALL_PORTALS && turrets >= TurretTarget() / 2)
             if (const auto far = NearestPortal()) {
@@ -835,6 +898,23 @@ std::vector<engine::Vector3> AutoPlayer::FreeRiftsInWeb() const {
     return out;
 }
 
+// An enemy that keeps a wave from ending: long after the last group came in, the few left
+// on the map are hunted, the nearest first.
+std::optional<engine::Vector3> AutoPlayer::Straggler() const {
+    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return std::nullopt;
+    const auto hq = Headquarters();
+    const auto live = Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies);
+    if (!hq || live.empty() || live.size() > 5) return std::nullopt;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Transform* enemy : live)
+        if (const float d = Distance2D(*hq, enemy->position()); d < best) {
+            best = d;
+            nearest = enemy->position();
+        }
+    return nearest;
+}
+
 std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
     const auto hq = Headquarters();
     if (!hq) return std::nullopt;
@@ -854,6 +934,7 @@ std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
 std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
     const auto hq = Headquarters();
     if (!hq || !mission_) return std::nullopt;
+    if (const auto straggler = Straggler(); straggler && !GameExtension::IsInEnergyRange(*straggler)) return straggler;
     if (missionType_ == MissionType::CONQUER_BUILDING) {
         for (const auto& b : ConstructionModel::constructedBuildings)
             if (b && b->buildingType == mission_->buildingInFocus && !b->hasEnergy) return PositionOf(*b);

@@ -85,6 +85,7 @@ private:
         int stage = 0;
         int frames = 0;
         bool placing = false;
+        bool launching = false;
         std::string placingId;
     };
 
@@ -109,6 +110,7 @@ private:
     bool OrderNext();
     bool OrderResearch();
     bool HarvestMaterials();
+    bool LaunchSuperweapon();
     bool Order(View::UI::BuildingItemView* item);
     View::UI::BuildingItemView* FindBuildingItem(Model::Enum::BuildingType type) const;
     View::UI::BuildingItemView* FindTurretItem(Model::Enum::TurretType type) const;
@@ -138,6 +140,7 @@ private:
     std::vector<engine::Vector3> FreeRiftsInWeb() const;
     std::optional<engine::Vector3> FarTarget() const;
     std::optional<engine::Vector3> NearestPortal() const;
+    std::optional<engine::Vector3> Straggler() const;
     bool HasFarTarget() const { return FarTarget().has_value(); }
     Controller::UIHUDController* Hud() const;
     float GameSeconds() const;
@@ -174,6 +177,7 @@ private:
     int escapeFrames_ = 0;
     engine::Vector2 incomingSum_;
     int incomingCount_ = 0;
+    float lastLaunch_ = 0.f;
     bool researchRunning_ = false;
 };
 

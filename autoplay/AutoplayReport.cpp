@@ -58,6 +58,7 @@ std::string AutoplayReport::ToJson() const {
     j["wavesSurvived"] = wavesSurvived;
     j["highestWaveLevel"] = highestWaveLevel;
     j["harvestClicks"] = harvestClicks;
+    j["launches"] = launches;
     j["frames"] = frames_;
     j["meanFrameMs"] = MeanFrameMs();
     j["p99FrameMs"] = Percentile99Ms();

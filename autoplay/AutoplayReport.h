@@ -26,6 +26,7 @@ public:
     int wavesSurvived = 0;
     int highestWaveLevel = 0;
     int harvestClicks = 0;
+    int launches = 0;
 
     // Real time of every game frame while the game runs, in milliseconds.
     void AddFrame(double milliseconds);
