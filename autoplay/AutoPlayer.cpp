@@ -194,6 +194,10 @@ void AutoPlayer::Finish(const std::string& outcome) {
     report.AddMemorySample(AutoplayReport::ResidentKilobytes());
     engine::Debug::Log("AutoPlayer:Finish " + outcome + " after " + std::to_string(report.gameSeconds) + " game seconds");
     // Where a game that did not end stands: the enemies still on the map.
+    if (outcome == "timeout" && Headquarters()) {
+        const engine::Vector3 hq = *Headquarters();
+        engine::Debug::Log("AutoPlayer:Finish headquarters at " + std::to_string(hq.x) + ", " + std::to_string(hq.y));
+    }
     if (outcome == "timeout")
         for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies)) {
             const engine::Vector3 p = enemy->position();
@@ -904,7 +908,7 @@ std::optional<engine::Vector3> AutoPlayer::Straggler() const {
     if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return std::nullopt;
     const auto hq = Headquarters();
     const auto live = Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies);
-    if (!hq || live.empty() || live.size() > 5) return std::nullopt;
+    if (!hq || live.empty() || live.size() > 12) return std::nullopt;
     std::optional<engine::Vector3> nearest;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* enemy : live)

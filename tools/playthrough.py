@@ -98,6 +98,14 @@ def run(binary, args, limit, timeout):
         return result
 
 
+def commit():
+    try:
+        return subprocess.run(["git", "-C", str(ROOT), "rev-parse", "--short", "HEAD"], capture_output=True, text=True,
+                              timeout=10).stdout.strip() or "?"
+    except (OSError, subprocess.SubprocessError):
+        return "?"
+
+
 def clock(seconds):
     seconds = int(round(seconds or 0))
     return f"{seconds // 60}:{seconds % 60:02d}"
@@ -181,7 +189,7 @@ def main():
         "falls). Written by `python3 tools/playthrough.py`; a run that reaches the game-time limit",
         f"({int(args.limit)} s, or the mission's own time plus 300 s) is a timeout.",
         "",
-        f"Run on {datetime.date.today().isoformat()}: {len(rows) - failures} of {len(rows)} runs as expected.",
+        f"Run on {datetime.date.today().isoformat()} at commit {commit()}: {len(rows) - failures} of {len(rows)} runs as expected.",
         "",
         "| Mission | Type | Goal | Player | Outcome | As expected | Game time | Real time | Waves survived | Placed |",
         "|---|---|---|---|---|---|---|---|---|---|",
