@@ -8,7 +8,7 @@ table of outcomes, game time and real time goes to docs/PLAYTHROUGH.md.
 
   python3 tools/playthrough.py                 # the whole table (docs/PLAYTHROUGH.md)
   python3 tools/playthrough.py --quick         # the tutorial and the first mission of each campaign
-  python3 tools/playthrough.py --skirmish 1800 # a skirmish of 30 game minutes: frame and memory figures
+  python3 tools/playthrough.py --skirmish 1800 --out docs/SKIRMISH.md  # 30 game minutes of skirmish
 
 Options: --build DIR (the build folder holding the vexmoor program, default build/dev), --jobs N
 (parallel runs, default 4), --limit S (game seconds before a run counts as a timeout), --out FILE
@@ -132,12 +132,22 @@ def main():
         result = run(binary, ["--skirmish", "--autoplay"], args.skirmish, args.skirmish * 2 + 600)
         print(json.dumps(result, indent=1))
         memory = result.get("memoryKb") or [0]
-        print(f"skirmish: {result.get('outcome')} after {clock(result.get('gameSeconds'))} game time "
+        summary = (f"skirmish: {result.get('outcome')} after {clock(result.get('gameSeconds'))} game time "
               f"({result.get('wallSeconds', 0):.0f} s real), wave level {result.get('highestWaveLevel')}, "
               f"{result.get('wavesSurvived')} waves survived, {result.get('placed')} buildings placed; "
               f"frame mean {result.get('meanFrameMs', 0):.2f} ms, 99 % under {result.get('p99FrameMs', 0):.1f} ms, "
               f"max {result.get('maxFrameMs', 0):.1f} ms, {100 * result.get('framesOverBudget', 0):.2f} % over 16.7 ms; "
               f"memory {memory[0] // 1024} MB at start, {max(memory) // 1024} MB at most, {memory[-1] // 1024} MB at the end")
+        print(summary)
+        if args.out:
+            pathlib.Path(args.out).write_text(
+                "# Endless skirmish\n\n"
+                f"The scripted player in a skirmish for {int(args.skirmish)} s of game time, headless, at commit {commit()} "
+                f"on {datetime.date.today().isoformat()} (`python3 tools/playthrough.py --skirmish {int(args.skirmish)} "
+                "--out docs/SKIRMISH.md`). Frame times are real milliseconds per game frame of 1/60 s; memory is the "
+                "resident size, sampled once a game minute.\n\n" + summary + "\n\n"
+                "Memory by game minute (MB): " + ", ".join(str(m // 1024) for m in memory) + "\n")
+            print(f"playthrough: figures written to {args.out}")
         return 0
 
     table = missions()
