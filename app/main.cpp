@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "autoplay/AutoPlayer.h"
 #include "combat/Controller/TutorialController.h"
 #include "core/Controller/InitController.h"
 #include "core/Model/Basic/GamePlayModel.h"
@@ -25,6 +27,10 @@ int main(int argc, char** argv) {
         {"--mission", true, "start mission M of campaign C right after start-up (1:1 is the first one)", "C:M"},
         {"--skirmish", false, "start a skirmish right after start-up"},
         {"--skip-tutorial", false, "answer the first mission's tutorial offer with skip (unattended runs)"},
+        {"--autoplay", false, "a scripted player plays the game (with --mission or --skirmish); headless, the program ends when the game is decided"},
+        {"--autoplay-undefended", false, "the scripted player builds nothing and asks for every wave at once"},
+        {"--autoplay-report", true, "write the scripted game's outcome, times and frame and memory figures to FILE as JSON"},
+        {"--autoplay-limit", true, "end a scripted game after this many game seconds (outcome \"timeout\")", "SECONDS"},
     };
     engine::AppOptions options;
     std::string error;
@@ -56,11 +62,29 @@ int main(int argc, char** argv) {
         Controller::InitController::startInstead = [] { Model::Event::SkirmishEvent::SKIRMISH_SELECTED.Raise(); };
     }
     if (options.HasExtra("--skip-tutorial")) Controller::TutorialController::skipOffer = true;
+    const bool autoplay = options.HasExtra("--autoplay") || options.HasExtra("--autoplay-undefended");
+    float autoplayLimit = 0.f;
+    if (const std::string* value = options.Extra("--autoplay-limit")) {
+        char* end = nullptr;
+        autoplayLimit = std::strtof(value->c_str(), &end);
+        if (end == value->c_str() || *end != '\0' || autoplayLimit < 0.f) {
+            std::fprintf(stderr, "vexmoor: --autoplay-limit wants a number of seconds >= 0 (got \"%s\")\n", value->c_str());
+            return 64;
+        }
+    }
     Tool::EventTraceWriter trace;
     if (const std::string* path = options.Extra("--trace-events"); path && !trace.Open(*path)) return 73;
     const int code = engine::Application::Run(
         options, argv[0],
-        [](engine::World& world, const engine::AppOptions& opts) { engine::SceneLoader::LoadScene(world, opts.scene); },
+        [&](engine::World& world, const engine::AppOptions& opts) {
+            engine::SceneLoader::LoadScene(world, opts.scene);
+            if (!autoplay) return;
+            const std::string* report = opts.Extra("--autoplay-report");
+            Autoplay::AutoPlayer::Install(world,
+                                          opts.HasExtra("--autoplay-undefended") ? Autoplay::AutoPlayer::Mode::Undefended
+                                                                                 : Autoplay::AutoPlayer::Mode::Defend,
+                                          autoplayLimit, report ? *report : std::string(), opts.headless);
+        },
         [&trace](engine::World&, const engine::AppOptions& opts) {
             if (const std::string* path = opts.Extra("--dump-state")) Tool::StateDump::Write(*path);
             trace.Close();

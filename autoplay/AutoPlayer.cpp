@@ -1,0 +1,980 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "autoplay/PlacementPlanner.h"
+#include "building/Controller/ConstructionController.h"
+#include "building/Controller/SuperWeaponController.h"
+#include "building/View/Resources/ExogasView.h"
+#include "building/View/Resources/MaterialView.h"
+#include "core/Extension/GameExtension.h"
+#include "core/Extension/VexmoorExtension.h"
+#include "core/Model/Basic/BuildingModel.h"
+#include "core/Model/Basic/ConstructionModel.h"
+#include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Basic/ResourcesModel.h"
+#include "core/Model/Basic/SuperWeaponModel.h"
+#include "core/Model/Basic/TurretModel.h"
+#include "core/Model/Basic/UnitsModel.h"
+#include "core/Model/Basic/UpgradeModel.h"
+#include "core/Model/Enum/DefenseType.h"
+#include "core/Model/Enum/GamePhaseType.h"
+#include "core/Model/Event/CameraEvent.h"
+#include "core/Model/Event/ConstructionEvent.h"
+#include "core/Model/Event/GameEvent.h"
+#include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Event/SkirmishEvent.h"
+#include "core/Model/Event/UpgradeEvent.h"
+#include "core/Model/Event/WaveEvent.h"
+#include "core/Model/Strings/SceneTransforms.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Debug.h"
+#include "engine/EventSystem.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Localize.h"
+#include "engine/PointerEventData.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "ui/Controller/UIHUDController.h"
+#include "ui/View/BaseButton.h"
+#include "ui/View/BaseUpgradeItemView.h"
+#include "ui/View/BuildingItemView.h"
+#include "ui/View/DecisionPopupView.h"
+#include "ui/View/MainDisplayPopupView.h"
+#include "ui/View/MessagePopupView.h"
+#include "ui/View/ResearchSuperWeaponItemView.h"
+#include "ui/View/SelectTargetItemView.h"
+#include "ui/View/TurretItemView.h"
+#include "ui/View/TurretLevelupItemView.h"
+#include "ui/View/UpgradeSimpleItemView.h"
+
+namespace Autoplay {
+
+using Extension::GameExtension;
+using Extension::VexmoorExtension;
+using Model::Basic::BuildingModel;
+using Model::Basic::ConstructionModel;
+using Model::Basic::GamePlayModel;
+using Model::Basic::ResourcesModel;
+using Model::Basic::TurretModel;
+using Model::Enum::BuildingType;
+using Model::Enum::MissionType;
+using Model::Enum::ObjectType;
+using Model::Enum::TurretType;
+using Model::Strings::SceneTransforms;
+using View::UI::BuildingItemView;
+using namespace Model::Event;
+
+namespace {
+// Frames between two looks at the game; a person does not act every frame either.
+constexpr int kThinkFrames = 12;
+// Frames a popup stays open before it is answered, so a person watching can read it.
+constexpr int kPopupReadFrames = 20;
+// The energy web that a wind turbine adds reaches about this far.
+constexpr float kTurbineReach = 5.f;
+
+engine::Vector3 PositionOf(const BuildingModel& b) {
+    if (engine::GameObject* go = b.buildingObject.get()) return go->transform().position();
+    return b.position;
+}
+
+bool IsMine(TurretType t) {
+    const std::string name = Model::Enum::ToName(t);
+    return name.find("MINE") != std::string::npos;
+}
+
+float Distance2D(const engine::Vector3& a, const engine::Vector3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+const TurretModel* TurretOf(const BuildingItemView* item) {
+    if (const auto* t = dynamic_cast<const View::UI::TurretItemView*>(item)) return t->model.get();
+    return nullptr;
+}
+
+// The headline term of a message popup, empty when it has none.
+std::string HeadlineOf(View::UI::MessagePopupView& popup) {
+    engine::Localize* l = popup.headlineParams();
+    return l ? l->term() : std::string();
+}
+std::string MessageOf(View::UI::MessagePopupView& popup) {
+    engine::Localize* l = popup.messageParams();
+    return l ? l->term() : std::string();
+}
+}  // namespace
+
+AutoPlayer* AutoPlayer::Install(engine::World& world, Mode mode, float gameTimeLimit, const std::string& reportPath,
+                                bool quitAtEnd) {
+    engine::GameObject* go = world.CreateObject("Autoplay");
+    auto* player = go->AddComponent<AutoPlayer>();
+    player->mode = mode;
+    player->gameTimeLimit = gameTimeLimit;
+    player->reportPath = reportPath;
+    player->quitAtEnd = quitAtEnd;
+    player->report.mode = mode == Mode::Defend ? "defend" : "undefended";
+    player->realStart_ = std::chrono::steady_clock::now();
+    return player;
+}
+
+void AutoPlayer::UpdateListeners(bool toAdd) {
+    using Self = AutoPlayer;
+    VexmoorExtension::UpdateListener(MissionEvent::MISSION_STARTED, toAdd, this, &Self::OnMissionStarted);
+    VexmoorExtension::UpdateListener(SkirmishEvent::SKIRMISH_STARTED, toAdd, this, &Self::OnMissionStarted);
+    VexmoorExtension::UpdateListener(GameEvent::GAME_STARTED, toAdd, this, &Self::OnGameStarted);
+    VexmoorExtension::UpdateListener(MissionEvent::MISSION_COMPLETE, toAdd, this, &Self::OnMissionComplete);
+    VexmoorExtension::UpdateListener(MissionEvent::MISSION_FAILED, toAdd, this, &Self::OnMissionFailed);
+    VexmoorExtension::UpdateListener(SkirmishEvent::SKIRMISH_FAILED, toAdd, this, &Self::OnMissionFailed);
+    VexmoorExtension::UpdateListener(ConstructionEvent::BLD_PLACED, toAdd, this, &Self::OnPlaced);
+    VexmoorExtension::UpdateListener(WaveEvent::SURVIVED, toAdd, this, &Self::OnSurvived);
+    VexmoorExtension::UpdateListener(WaveEvent::LAUNCH_NEXT_WAVE, toAdd, this, &Self::OnLaunchNextWave);
+    VexmoorExtension::UpdateListener(UpgradeEvent::UPGRADE_RESEARCHED, toAdd, this, &Self::OnResearched);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game's events.
+
+void AutoPlayer::OnMissionStarted(std::shared_ptr<Model::Basic::MissionModel> mission) {
+    if (finished_ || !mission) return;
+    mission_ = mission;
+    missionType_ = mission->missionType;
+    report.missionType = Model::Enum::ToName(missionType_);
+    report.campaign = missionType_ == MissionType::SKIRMISH ? 0 : GamePlayModel::CAMPAIGNLEVEL;
+    report.mission = missionType_ == MissionType::SKIRMISH ? 0 : GamePlayModel::MISSIONLEVEL;
+}
+
+void AutoPlayer::OnGameStarted() {
+    if (finished_) return;
+    gameRunning_ = true;
+    gameStart_ = engine::Time::time;
+    nextMemorySample_ = 0.f;
+    engine::Debug::Log("AutoPlayer:OnGameStarted the scripted player plays (" + report.mode + ")");
+}
+
+void AutoPlayer::OnMissionComplete(std::shared_ptr<Model::Basic::MissionModel>) { Finish("won"); }
+void AutoPlayer::OnMissionFailed(std::shared_ptr<Model::Basic::MissionModel>) { Finish("lost"); }
+
+void AutoPlayer::OnPlaced(std::shared_ptr<BuildingModel> building) {
+    if (building) placedIds_.insert(building->id);
+}
+
+void AutoPlayer::OnSurvived() {
+    ++report.wavesSurvived;
+    report.highestWaveLevel = std::max(report.highestWaveLevel, GamePlayModel::WAVE_LEVEL);
+}
+
+void AutoPlayer::OnLaunchNextWave() {
+    lastLaunch_ = GameSeconds();
+    report.highestWaveLevel = std::max(report.highestWaveLevel, GamePlayModel::WAVE_LEVEL);
+    const auto hq = Headquarters();
+    if (!hq) return;
+    const engine::Vector2 d(GamePlayModel::INCOMING.x - hq->x, GamePlayModel::INCOMING.y - hq->y);
+    if (d.magnitude() < 1.f) return;
+    incomingSum_ = incomingSum_ + d.normalized();
+    ++incomingCount_;
+}
+
+void AutoPlayer::OnResearched(std::shared_ptr<Model::Basic::CostsGainModel>) {
+    researchRunning_ = false;
+    ++report.research;
+}
+
+void AutoPlayer::Finish(const std::string& outcome) {
+    if (finished_) return;
+    finished_ = true;
+    report.outcome = outcome;
+    report.gameSeconds = GameSeconds();
+    report.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+    report.AddMemorySample(AutoplayReport::ResidentKilobytes());
+    engine::Debug::Log("AutoPlayer:Finish " + outcome + " after " + std::to_string(report.gameSeconds) + " game seconds");
+    // Where a game that did not end stands: the enemies still on the map.
+    if (outcome == "timeout" && Headquarters()) {
+        const engine::Vector3 hq = *Headquarters();
+        engine::Debug::Log("AutoPlayer:Finish headquarters at " + std::to_string(hq.x) + ", " + std::to_string(hq.y));
+    }
+    if (outcome == "timeout")
+        for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies)) {
+            const engine::Vector3 p = enemy->position();
+            engine::Debug::Log("AutoPlayer:Finish enemy left at " + std::to_string(p.x) + ", " + std::to_string(p.y));
+        }
+    if (!reportPath.empty()) report.Write(reportPath);
+    if (quitAtEnd) engine::Application::Quit();
+}
+
+void AutoPlayer::OnApplicationQuit() {
+    if (finished_) return;
+    // The program ends before the game is decided (a frame limit, a closed window).
+    report.outcome = "running";
+    report.gameSeconds = GameSeconds();
+    report.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
+    report.AddMemorySample(AutoplayReport::ResidentKilobytes());
+    if (!reportPath.empty()) report.Write(reportPath);
+}
+
+float AutoPlayer::GameSeconds() const { return gameRunning_ ? engine::Time::time - gameStart_ : 0.f; }
+
+void AutoPlayer::SampleFrame() {
+    const auto now = std::chrono::steady_clock::now();
+    // Frames of a running game only: the pauses behind popups cost nothing and would flatter.
+    if (haveLastFrame_ && gameRunning_ && engine::Time::timeScale > 0.f)
+        report.AddFrame(std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+    lastFrame_ = now;
+    haveLastFrame_ = true;
+    if (gameRunning_ && GameSeconds() >= nextMemorySample_) {
+        report.AddMemorySample(AutoplayReport::ResidentKilobytes());
+        nextMemorySample_ += 60.f;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame.
+
+void AutoPlayer::Update() {
+    ++frame_;
+    SampleFrame();
+    if (finished_) return;
+    if (gameRunning_ && gameTimeLimit > 0.f && GameSeconds() >= gameTimeLimit) {
+        Finish("timeout");
+        return;
+    }
+    if (escapeFrames_ > 0 && --escapeFrames_ == 0) engine::Input::InjectKey(engine::KeyCode::Escape, false);
+    if (AnswerPopups()) return;
+    if (!gameRunning_ || !GameExtension::HasActiveMission()) return;
+    if (placingItem_ || pointer_) {
+        StepPlacement();
+        return;
+    }
+    if (frame_ < nextThink_) return;
+    nextThink_ = frame_ + kThinkFrames;
+    if (mode == Mode::Undefended)
+        ThinkUndefended();
+    else
+        Think();
+}
+
+// Every popup is answered with its buttons: positively, except the offer of the guided tour,
+// which this player skips. The end-of-game popups are left standing; the game is decided then.
+bool AutoPlayer::AnswerPopups() {
+    engine::Transform* container = SceneTransforms::POPUPCONTAINER();
+    if (!container) return false;
+    bool open = false;
+    const std::vector<engine::Transform*> children = container->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::GameObject& go = (*it)->gameObject();
+        if (!go.activeInHierarchy() || go.isDestroying()) continue;
+        auto* popup = go.GetComponent<View::UI::PopupView>();
+        if (!popup || popup->flaggedDead) continue;
+        open = true;
+        if (finished_) return true;
+        int& seen = popupSeen_[popup];
+        if (seen == 0) seen = frame_;
+        if (frame_ - seen < kPopupReadFrames || frame_ < nextPopupAnswer_) return true;
+        nextPopupAnswer_ = frame_ + 5;
+        engine::Button* button = nullptr;
+        if (auto* message = dynamic_cast<View::UI::MessagePopupView*>(popup)) {
+            const std::string headline = HeadlineOf(*message);
+            const std::string text = MessageOf(*message);
+            if (headline == "missions/mission" || headline.rfind("missions/campaign_complete", 0) == 0 ||
+                headline.rfind("missions/game_complete", 0) == 0) {
+                if (text == "missions/complete" || text == "missions/failed" || headline != "missions/mission") return true;
+            }
+            const bool skip = headline == "tutorial/headline";
+            button = skip ? message->negButton() : message->posButton();
+            if (!button || !button->gameObject().activeInHierarchy()) button = message->closeButton();
+            if (headline == "waves/ready_headline") ++report.readyAnswers;
+        } else if (auto* decision = dynamic_cast<View::UI::DecisionPopupView*>(popup)) {
+            button = decision->posButton();
+        } else if (auto* display = dynamic_cast<View::UI::MainDisplayPopupView*>(popup)) {
+            button = display->closeButton() ? display->closeButton() : display->posButton();
+        }
+        if (button) {
+            button->Press();
+            ++report.popupsAnswered;
+        }
+        return true;
+    }
+    if (!open) popupSeen_.clear();
+    return open;
+}
+
+void AutoPlayer::ThinkUndefended() {
+    // Asks for every wave as soon as its countdown runs, so an undefended base is overrun soon.
+    if (GamePlayModel::GAMEPHASE == Model::Enum::GamePhaseType::BUILDUP && GamePlayModel::WAVE_COUNTDOWN_CUR > 3 &&
+        readyAskedAtCountdown_ != GamePlayModel::WAVE_COUNTDOWN_MAX + GamePlayModel::WAVE_SUBLEVEL * 100000)
+        PressReady();
+}
+
+void AutoPlayer::Think() {
+    if (!Headquarters()) return;
+    if (StartPlacementOfCompleteItem()) return;
+    if (LaunchSuperweapon()) return;
+    if (OrderNext()) return;
+    if (OrderResearch()) return;
+    if (HarvestMaterials()) return;
+    PressReadyWhenSensible();
+}
+
+// A charged superweapon is launched by its item and a click on the map: at a portal in a portal
+// mission, otherwise at the enemy nearest the headquarters while a wave is on.
+bool AutoPlayer::LaunchSuperweapon() {
+    Controller::UIHUDController* hud = Hud();
+    engine::Transform* container = hud ? hud->superWeaponsContainer.get() : nullptr;
+    const auto hq = Headquarters();
+    if (!container || !hq) return false;
+    View::UI::SelectTargetItemView* ready = nullptr;
+    for (engine::Transform* child : container->children()) {
+        auto* item = child->gameObject().GetComponent<View::UI::SelectTargetItemView>();
+        if (item && !item->flaggedDead && item->model && item->model->weaponReady && !child->gameObject().isDestroying()) {
+            ready = item;
+            break;
+        }
+    }
+    if (!ready) return false;
+    std::optional<engine::Vector3> target;
+    if (missionType_ == MissionType::DESTROY_ALL_PORTALS) target = NearestPortal();
+    if (!target) {
+        float best = std::numeric_limits<float>::max();
+        for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+            if (const float d = Distance2D(*hq, enemy->position()); d < best) {
+                best = d;
+                target = enemy->position();
+            }
+    }
+    if (!target) return false;
+    PressTab(ObjectType::SUPERWEAPON);
+    engine::PointerEventData click;
+    ready->OnPointerClick(click);
+    auto* weapons = world().FindObjectOfType<Controller::SuperWeaponController>();
+    if (!weapons || !weapons->inTargetMode) return false;
+    PointerClick shot;
+    shot.target = engine::Vector3(target->x, target->y, -1.5f);
+    shot.launching = true;
+    pointer_ = shot;
+    return true;
+}
+
+// Material deposits inside the web are harvested by clicking them: all of them when that is the
+// mission, otherwise when the stock runs low.
+bool AutoPlayer::HarvestMaterials() {
+    const bool mission = missionType_ == MissionType::HARVEST_ALL_MATERIALS;
+    if (!mission && ResourcesModel::MATERIALS() >= 100) return false;
+    const auto hq = Headquarters();
+    engine::Transform* materials = SceneTransforms::MATERIALS();
+    if (!hq || !materials) return false;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Transform* child : materials->children()) {
+        engine::GameObject& go = child->gameObject();
+        if (go.isDestroying() || !go.activeInHierarchy() || !go.GetComponent<View::Resources::MaterialView>()) continue;
+        const engine::Vector3 p = child->position();
+        if (!GameExtension::IsInEnergyRange(p)) continue;
+        if (const float d = Distance2D(*hq, p); d < best) {
+            best = d;
+            nearest = p;
+        }
+    }
+    if (!nearest) return false;
+    PointerClick click;
+    click.target = *nearest;
+    pointer_ = click;
+    // Clicks follow one another quickly, as a person's would.
+    nextThink_ = frame_ + 2;
+    return true;
+}
+
+bool AutoPlayer::PressReady() {
+    Controller::UIHUDController* hud = Hud();
+    if (!hud || !hud->readyForWaveButton) return false;
+    readyAskedAtCountdown_ = GamePlayModel::WAVE_COUNTDOWN_MAX + GamePlayModel::WAVE_SUBLEVEL * 100000;
+    hud->readyForWaveButton->Press();
+    return true;
+}
+
+// Ready for the next wave once the defence stands and nothing is being built or saved for.
+bool AutoPlayer::PressReadyWhenSensible() {
+    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::BUILDUP || GamePlayModel::WAVE_COUNTDOWN_CUR <= 5) return false;
+    if (readyAskedAtCountdown_ == GamePlayModel::WAVE_COUNTDOWN_MAX + GamePlayModel::WAVE_SUBLEVEL * 100000) return false;
+    // Waiting is the goal of these; hurrying the enemies only costs.
+    if (missionType_ == MissionType::SURVIVE_TIME) return false;
+    if (TurretCount() < TurretTarget() || OrdersRunning() > 0) return false;
+    return PressReady();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The inventory bar.
+
+Controller::UIHUDController* AutoPlayer::Hud() const {
+    engine::Transform* ui = SceneTransforms::MAINUI();
+    return ui ? ui->gameObject().GetComponent<Controller::UIHUDController>() : nullptr;
+}
+
+std::vector<BuildingItemView*> AutoPlayer::BuildingItems(bool turrets) const {
+    std::vector<BuildingItemView*> out;
+    Controller::UIHUDController* hud = Hud();
+    engine::Transform* container = hud ? (turrets ? hud->turretsContainer.get() : hud->buildingsContainer.get()) : nullptr;
+    if (!container) return out;
+    for (engine::Transform* child : container->children()) {
+        engine::GameObject& go = child->gameObject();
+        if (go.isDestroying()) continue;
+        auto* item = go.GetComponent<BuildingItemView>();
+        if (!item || !item->model || item->flaggedDead) continue;
+        if (turrets != (TurretOf(item) != nullptr)) continue;
+        out.push_back(item);
+    }
+    return out;
+}
+
+std::vector<View::UI::BaseUpgradeItemView*> AutoPlayer::ResearchItems() const {
+    std::vector<View::UI::BaseUpgradeItemView*> out;
+    Controller::UIHUDController* hud = Hud();
+    if (!hud) return out;
+    for (engine::Transform* container : {hud->upgradesContainer.get(), hud->lvlupContainer.get()}) {
+        if (!container) continue;
+        for (engine::Transform* child : container->children()) {
+            engine::GameObject& go = child->gameObject();
+            if (go.isDestroying()) continue;
+            // Plain upgrades, building features and superweapons; turret level-ups are left out.
+            View::UI::BaseUpgradeItemView* item = go.GetComponent<View::UI::UpgradeSimpleItemView>();
+            if (!item) item = go.GetComponent<View::UI::ResearchSuperWeaponItemView>();
+            if (!item || !item->InventoryItemView::model || item->flaggedDead) continue;
+            out.push_back(item);
+        }
+    }
+    return out;
+}
+
+BuildingItemView* AutoPlayer::FindBuildingItem(BuildingType type) const {
+    for (BuildingItemView* item : BuildingItems(false))
+        if (item->model->buildingType == type) return item;
+    return nullptr;
+}
+
+BuildingItemView* AutoPlayer::FindTurretItem(TurretType type) const {
+    for (BuildingItemView* item : BuildingItems(true))
+        if (const TurretModel* t = TurretOf(item); t && t->turretType == type) return item;
+    return nullptr;
+}
+
+bool AutoPlayer::Affordable(const Model::Basic::CostsGainModel& c, int reserveCash) const {
+    return ResourcesModel::CASH() >= c.costCash + reserveCash && ResourcesModel::MATERIALS() >= c.costMaterial &&
+           ResourcesModel::EXOGAS() >= c.costExo;
+}
+
+bool AutoPlayer::Idle(const BuildingItemView* item) const {
+    if (!item || item->constructing || item->blocker) return false;
+    auto it = orderCooldown_.find(item);
+    return it == orderCooldown_.end() || frame_ >= it->second;
+}
+
+int AutoPlayer::OrdersRunning() const {
+    int n = 0;
+    for (bool turrets : {false, true})
+        for (BuildingItemView* item : BuildingItems(turrets))
+            if (item->constructing) ++n;
+    return n;
+}
+
+// The best turret on offer: the highest tier, all-round before specialists, with an anti-air
+// turret in every four once planes have a reason to come.
+BuildingItemView* AutoPlayer::BestTurretItem() const {
+    int antiAir = 0, total = 0;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (const auto* t = dynamic_cast<const TurretModel*>(b.get())) {
+            ++total;
+            if (t->defenseType != Model::Enum::DefenseType::ANTI_GROUND) ++antiAir;
+        }
+    const bool wantAir = total >= 3 && antiAir * 4 < total;
+    BuildingItemView* best = nullptr;
+    float bestScore = -std::numeric_limits<float>::max();
+    for (BuildingItemView* item : BuildingItems(true)) {
+        const TurretModel* t = TurretOf(item);
+        if (!t || IsMine(t->turretType) || !Idle(item)) continue;
+        float score = static_cast<float>(t->constructionLevelReach) * 10.f + static_cast<float>(t->range) * 0.2f;
+        if (t->defenseType == Model::Enum::DefenseType::ANTI_ALL) score += 4.f;
+        if (wantAir && t->defenseType != Model::Enum::DefenseType::ANTI_GROUND) score += 12.f;
+        if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
+        // Out of reach for now: still a choice, but the affordable ones come first.
+        if (!Affordable(*t)) score -= 25.f;
+        if (score > bestScore) {
+            bestScore = score;
+            best = item;
+        }
+    }
+    return best;
+}
+
+// The cheapest building that lifts the construction level, while the mission allows higher.
+BuildingItemView* AutoPlayer::ClimbItem() const {
+    const int level = GamePlayModel::CONSTRUCTIONLEVEL();
+    if (level >= GamePlayModel::MAXCONSTRUCTIONLEVEL) return nullptr;
+    BuildingItemView* best = nullptr;
+    for (bool turrets : {false, true})
+        for (BuildingItemView* item : BuildingItems(turrets)) {
+            const BuildingModel& m = *item->model;
+            if (m.constructionLevelReach <= level || !Idle(item)) continue;
+            if (m.buildingType == BuildingType::WALL || m.buildingType == BuildingType::WIND_TURBINE) continue;
+            if (const TurretModel* t = TurretOf(item); t && IsMine(t->turretType)) continue;
+            if (!best || m.costCash < best->model->costCash) best = item;
+        }
+    return best;
+}
+
+void AutoPlayer::PressTab(ObjectType tab) {
+    Controller::UIHUDController* hud = Hud();
+    if (!hud) return;
+    View::UI::BaseButton* button = nullptr;
+    switch (tab) {
+        case ObjectType::BUILDING: button = hud->buildingsButton.get(); break;
+        case ObjectType::TURRET: button = hud->turretsButton.get(); break;
+        case ObjectType::UPGRADE: button = hud->researchButton.get(); break;
+        case ObjectType::OBJ_LVL: button = hud->levelupButton.get(); break;
+        case ObjectType::SUPERWEAPON: button = hud->superweaponsButton.get(); break;
+        default: break;
+    }
+    if (button && GamePlayModel::CURRENTINVENTORY != tab) button->Press();
+}
+
+bool AutoPlayer::Order(BuildingItemView* item) {
+    if (!item || !Idle(item) || !Affordable(*item->model)) return false;
+    PressTab(TurretOf(item) ? ObjectType::TURRET : ObjectType::BUILDING);
+    engine::PointerEventData click;
+    item->OnPointerClick(click);
+    item->OnPointerClick(click);
+    ++report.orders;
+    // A refused or ignored order is not tried again at once.
+    orderCooldown_[item] = frame_ + 90;
+    return true;
+}
+
+int AutoPlayer::TurretTarget() const {
+    int target = 5 + 2 * report.wavesSurvived + 2 * GamePlayModel::CONSTRUCTIONLEVEL();
+    if (missionType_ == MissionType::GAIN_RESOURCE_AMOUNT) target = std::min(target, 8);
+    return std::min(target, 40);
+}
+
+// One order a look: the first need in this list that has an item on offer.
+bool AutoPlayer::OrderNext() {
+    if (OrdersRunning() >= 3) return false;
+    const auto* m = mission_.get();
+    const int turrets = TurretCount();
+    const int target = TurretTarget();
+    const bool saving = missionType_ == MissionType::GAIN_RESOURCE_AMOUNT && turrets >= target;
+
+    auto tryItem = [&](BuildingItemView* item) -> int {
+        if (!item || !Idle(item)) return 0;
+        if (!Affordable(*item->model)) return -1;  // saving up for it
+        return Order(item) ? 1 : 0;
+    };
+    auto need = [&](bool wanted, BuildingItemView* item) -> int { return wanted ? tryItem(item) : 0; };
+
+    // The mission's own building or turret comes first.
+    if (m && missionType_ == MissionType::BUILD_CERTAIN_BUILDING) {
+        BuildingItemView* focus = m->turretInFocus != TurretType::NONE ? FindTurretItem(m->turretInFocus)
+                                                                       : FindBuildingItem(m->buildingInFocus);
+        if (int r = need(focus != nullptr, focus)) return r > 0;
+    }
+    if (int r = need(Count(BuildingType::POWER_PLANT) < 1, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
+    if (int r = need(turrets < 2, BestTurretItem())) return r > 0;
+    const int collectors = Count(BuildingType::COLLECTOR);
+    const int collectorCap = missionType_ == MissionType::HARVEST_ALL_EXOGAS ? 12 : 2;
+    if (int r = need(collectors < collectorCap && !FreeRiftsInWeb().empty(), FindBuildingItem(BuildingType::COLLECTOR)))
+        return r > 0;
+    if (m && missionType_ == MissionType::GAIN_ENERGY_AMOUNT) {
+        const int planned = GamePlayModel::ENERGY;
+        if (int r = need(planned < m->energyAmount, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
+    }
+    if (int r = need(turrets < target / 2, BestTurretItem())) return r > 0;
+    if (!saving)
+        if (int r = need(true, ClimbItem())) return r > 0;
+    if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 24, FindBuildingItem(BuildingType::WIND_TURBINE)))
+        return r > 0;
+    if (int r = need(turrets < target || (Straggler() && GameExtension::IsInEnergyRange(*Straggler())), BestTurretItem()))
+        return r > 0;
+    if (saving) return false;
+    if (int r = need(Count(BuildingType::WALL) < std::min(20, turrets / 2), FindBuildingItem(BuildingType::WALL))) return r > 0;
+    if (int r = need(Count(BuildingType::POWER_PLANT) < 3, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
+    return false;
+}
+
+// Research once the first line of turrets stands, keeping the price of a turret in hand.
+bool AutoPlayer::OrderResearch() {
+    if (researchRunning_ || missionType_ == MissionType::GAIN_RESOURCE_AMOUNT) return false;
+    if (TurretCount() < TurretTarget() / 2) return false;
+    for (View::UI::BaseUpgradeItemView* item : ResearchItems()) {
+        const auto& model = *item->InventoryItemView::model;
+        if (item->researching || item->blocker || model.isResearched || model.upgradePerformed) continue;
+        auto cooldown = orderCooldown_.find(item);
+        if (cooldown != orderCooldown_.end() && frame_ < cooldown->second) continue;
+        if (!Affordable(model, 800)) continue;
+        PressTab(item->gameObject().transform().parent() == Hud()->upgradesContainer.get() ? ObjectType::UPGRADE
+                                                                                             : ObjectType::OBJ_LVL);
+        engine::PointerEventData click;
+        item->OnPointerClick(click);
+        item->OnPointerClick(click);
+        orderCooldown_[item] = frame_ + 120;
+        researchRunning_ = true;
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placing.
+
+bool AutoPlayer::StartPlacementOfCompleteItem() {
+    if (GameExtension::IsInPlacementMode()) return false;
+    for (bool turrets : {true, false})
+        for (BuildingItemView* item : BuildingItems(turrets)) {
+            if (!item->model->constComplete) continue;
+            auto cooldown = placementCooldown_.find(item);
+            if (cooldown != placementCooldown_.end() && GameSeconds() < cooldown->second) continue;
+            PressTab(turrets ? ObjectType::TURRET : ObjectType::BUILDING);
+            // One click on a finished item starts placing it.
+            engine::PointerEventData click;
+            item->OnPointerClick(click);
+            placingItem_ = engine::Ref<BuildingItemView>(item);
+            placementStage_ = 0;
+            placementFrames_ = 0;
+            placementTries_ = 0;
+            triedTargets_.clear();
+            return true;
+        }
+    return false;
+}
+
+void AutoPlayer::AbortPlacement() {
+    if (BuildingItemView* item = placingItem_.get()) placementCooldown_[item] = GameSeconds() + 45.f;
+    placingItem_ = nullptr;
+    pointer_.reset();
+    if (GameExtension::IsInPlacementMode()) {
+        // The back key leaves placement mode, as a person would press it.
+        engine::Input::InjectKey(engine::KeyCode::Escape, true);
+        escapeFrames_ = 2;
+    }
+}
+
+void AutoPlayer::StepPlacement() {
+    if (pointer_ && !pointer_->placing) {
+        if (StepPointer()) return;
+        if (pointer_->launching)
+            ++report.launches;
+        else
+            ++report.harvestClicks;
+        pointer_.reset();
+        return;
+    }
+    if (pointer_) {
+        if (StepPointer()) return;
+        // The click is over; was the building placed?
+        const std::string id = pointer_->placingId;
+        pointer_.reset();
+        if (placedIds_.count(id)) {
+            ++report.placed;
+            placingItem_ = nullptr;
+            return;
+        }
+        if (++placementTries_ >= 4) {
+            AbortPlacement();
+            return;
+        }
+        placementStage_ = 1;
+        placementFrames_ = 0;
+        return;
+    }
+    BuildingItemView* item = placingItem_.get();
+    if (!item || !item->model) {
+        AbortPlacement();
+        return;
+    }
+    ++placementFrames_;
+    if (placementStage_ == 0) {
+        // The grid is painted at the end of the frame that entered placement mode; the preview
+        // has its cells a frame later.
+        if (!GameExtension::IsInPlacementMode()) {
+            if (placementFrames_ > 30) AbortPlacement();
+            return;
+        }
+        if (placementFrames_ < 4) return;
+        placementStage_ = 1;
+    }
+    if (!ChoosePlacement()) AbortPlacement();
+}
+
+std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& building) const {
+    const auto hq = Headquarters();
+    if (!hq) return {};
+    const engine::Vector3 centre(hq->x, hq->y, -1.5f);
+    const auto towardEnemy = IncomingDirection();
+    std::optional<engine::Vector2> away;
+    if (towardEnemy) away = engine::Vector2(-towardEnemy->x, -towardEnemy->y);
+    const auto* turret = dynamic_cast<const TurretModel*>(&building);
+    const int turrets = TurretCount();
+    const float ringRadius = 4.f + static_cast<float>(turrets) / 5.f;
+    if (turret) {
+        std::vector<engine::Vector3> out;
+        if (const auto straggler = Straggler()) {
+            auto hunt = PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, 6.f, 4.f, std::nullopt,
+                                               OwnPositions(true), 2.f);
+            out.insert(out.end(), hunt.begin(), hunt.end());
+        }
+        // Portals are fought where they stand once the web reaches them.
+        if (missionType_ == MissionType::DESTROY_ALL_PORTALS && turrets >= TurretTarget() / 2)
+            if (const auto far = NearestPortal()) {
+                auto near = PlacementPlanner::Ring(engine::Vector3(far->x, far->y, -1.5f), 3.f, 8.f, 5.f, std::nullopt,
+                                                   OwnPositions(true), 2.f);
+                out.insert(out.end(), near.begin(), near.end());
+            }
+        auto ring = PlacementPlanner::Ring(centre, 3.f, 13.f, ringRadius, towardEnemy, OwnPositions(true), 2.f);
+        out.insert(out.end(), ring.begin(), ring.end());
+        // Buildings the mission is about get turrets of their own.
+        if (mission_ && mission_->assignedBuildingInFocus && turrets % 3 == 2) {
+            const engine::Vector3 f = PositionOf(*mission_->assignedBuildingInFocus);
+            auto guard = PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 6.f, 3.f, std::nullopt, OwnPositions(true), 2.f);
+            out.insert(out.begin(), guard.begin(), guard.end());
+        }
+        return out;
+    }
+    switch (building.buildingType) {
+        case BuildingType::WALL:
+            return PlacementPlanner::Ring(centre, ringRadius + 1.5f, ringRadius + 6.f, ringRadius + 2.5f, towardEnemy,
+                                          OwnPositions(false, BuildingType::WALL), 1.5f);
+        case BuildingType::COLLECTOR: {
+            std::vector<engine::Vector3> out;
+            for (const auto& rift : FreeRiftsInWeb()) {
+                auto around = PlacementPlanner::Around(engine::Vector3(rift.x, rift.y, -1.5f), 2);
+                out.insert(out.end(), around.begin(), around.end());
+            }
+            return out;
+        }
+        case BuildingType::WIND_TURBINE: {
+            const auto far = FarTarget();
+            if (!far) return PlacementPlanner::Ring(centre, 3.f, 10.f, 6.f, away, {}, 0.f);
+            // From the own building nearest the target, a step toward it.
+            engine::Vector3 from = centre;
+            float best = Distance2D(centre, *far);
+            for (const auto& b : ConstructionModel::constructedBuildings) {
+                if (!b || !b->hasEnergy) continue;
+                const engine::Vector3 p = PositionOf(*b);
+                if (const float d = Distance2D(p, *far); d < best) {
+                    best = d;
+                    from = p;
+                }
+            }
+            return PlacementPlanner::Toward(engine::Vector3(from.x, from.y, -1.5f), *far, kTurbineReach);
+        }
+        default:
+            // Production and support stand behind the turrets.
+            return PlacementPlanner::Ring(centre, 2.f, 11.f, 3.f, away, {}, 0.f);
+    }
+}
+
+// Reads the preview's cells and the grid's colours, picks a green place, and sends the pointer.
+bool AutoPlayer::ChoosePlacement() {
+    auto* construction = world().FindObjectOfType<Controller::ConstructionController>();
+    if (!construction) return false;
+    engine::GameObject* preview = construction->currentSuggestBuilding.get();
+    auto building = construction->currentBuildingToPlace;
+    if (!preview || !building) return placementFrames_ < 30;
+    engine::Transform* space = nullptr;
+    const std::vector<engine::Vector3> cells = GameExtension::ReadBuildCells(&preview->transform(), space);
+    if (cells.empty()) return false;
+    const auto offsets = PlacementPlanner::Offsets(cells, preview->transform().position());
+    std::vector<engine::Vector3> candidates = CandidatesFor(*building);
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [&](const engine::Vector3& c) {
+                                        return std::any_of(triedTargets_.begin(), triedTargets_.end(), [&](const engine::Vector3& t) {
+                                            return Distance2D(c, t) < 0.5f;
+                                        });
+                                    }),
+                     candidates.end());
+    const auto fits = [](const std::vector<engine::Vector3>& probe) {
+        BuildingModel test;
+        test.buildCells = std::make_shared<std::vector<engine::Vector3>>(probe);
+        return GameExtension::IsBuildingPlacementSpace(test);
+    };
+    const auto target = PlacementPlanner::FirstFitting(candidates, offsets, fits);
+    if (!target) return false;
+    triedTargets_.push_back(*target);
+    PointerClick click;
+    click.target = *target;
+    click.placing = true;
+    click.placingId = building->id;
+    pointer_ = click;
+    return true;
+}
+
+// The pointer's steps; true while the click is still under way.
+bool AutoPlayer::StepPointer() {
+    PointerClick& p = *pointer_;
+    ++p.frames;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    switch (p.stage) {
+        case 0:
+            CameraEvent::CAMERA_FOCUS.Raise(p.target);
+            p.stage = 1;
+            p.frames = 0;
+            return true;
+        case 1: {
+            const engine::Vector3 c = camera->transform().position();
+            if (Distance2D(c, p.target) > 0.05f && p.frames < 240) return true;
+            p.stage = 2;
+            p.frames = 0;
+            [[fallthrough]];
+        }
+        case 2: {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(p.target);
+            engine::Input::InjectMousePosition(engine::Vector2(screen.x, screen.y));
+            if (p.frames < 3) return true;
+            // Nothing of the interface may lie over the point, or the click would go there.
+            engine::EventSystem* events = world().FindService<engine::EventSystem>();
+            if (events && !events->RaycastAll(world(), engine::Vector2(screen.x, screen.y)).empty()) return false;
+            engine::Input::InjectMouseButton(0, true);
+            p.stage = 3;
+            p.frames = 0;
+            return true;
+        }
+        case 3:
+            engine::Input::InjectMouseButton(0, false);
+            p.stage = 4;
+            p.frames = 0;
+            return true;
+        default:
+            // The click lands a frame after the release; give the placing a few frames to show.
+            if (p.placing && !placedIds_.count(p.placingId) && p.frames < 8) return true;
+            return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the map shows.
+
+std::optional<engine::Vector3> AutoPlayer::Headquarters() const {
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == BuildingType::HEADQUARTERS) return PositionOf(*b);
+    return std::nullopt;
+}
+
+std::vector<engine::Vector3> AutoPlayer::OwnPositions(bool turrets, BuildingType type) const {
+    std::vector<engine::Vector3> out;
+    for (const auto& b : ConstructionModel::constructedBuildings) {
+        if (!b) continue;
+        const bool isTurret = dynamic_cast<const TurretModel*>(b.get()) != nullptr;
+        if (turrets ? isTurret : (!isTurret && (type == BuildingType::NONE || b->buildingType == type))) out.push_back(PositionOf(*b));
+    }
+    return out;
+}
+
+int AutoPlayer::Count(BuildingType type) const {
+    int n = 0;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == type && !dynamic_cast<const TurretModel*>(b.get())) ++n;
+    return n;
+}
+
+int AutoPlayer::TurretCount() const {
+    int n = 0;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (dynamic_cast<const TurretModel*>(b.get())) ++n;
+    return n;
+}
+
+std::optional<engine::Vector2> AutoPlayer::IncomingDirection() const {
+    if (incomingCount_ == 0 || incomingSum_.magnitude() < 0.2f) return std::nullopt;
+    return incomingSum_.normalized();
+}
+
+std::vector<engine::Vector3> AutoPlayer::FreeRiftsInWeb() const {
+    std::vector<engine::Vector3> out;
+    engine::Transform* exogas = SceneTransforms::EXOGAS();
+    if (!exogas) return out;
+    for (engine::Transform* child : exogas->children()) {
+        auto* rift = child->gameObject().GetComponent<View::Resources::ExogasView>();
+        if (!rift || rift->hasHarvester || child->gameObject().isDestroying()) continue;
+        if (GameExtension::IsInEnergyRange(child->position())) out.push_back(child->position());
+    }
+    return out;
+}
+
+// An enemy that keeps a wave from ending: long after the last group came in, the few left
+// on the map are hunted, the nearest first.
+std::optional<engine::Vector3> AutoPlayer::Straggler() const {
+    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return std::nullopt;
+    const auto hq = Headquarters();
+    const auto live = Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies);
+    if (!hq || live.empty() || live.size() > 12) return std::nullopt;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (engine::Transform* enemy : live)
+        if (const float d = Distance2D(*hq, enemy->position()); d < best) {
+            best = d;
+            nearest = enemy->position();
+        }
+    return nearest;
+}
+
+std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
+    const auto hq = Headquarters();
+    if (!hq) return std::nullopt;
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == BuildingType::PORTAL)
+            if (const float d = Distance2D(*hq, PositionOf(*b)); d < best) {
+                best = d;
+                nearest = PositionOf(*b);
+            }
+    return nearest;
+}
+
+// A place the energy web has to reach: the building a conquest is about, the nearest portal,
+// or, when the rifts are the goal, the nearest rift outside the web.
+std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
+    const auto hq = Headquarters();
+    if (!hq || !mission_) return std::nullopt;
+    if (const auto straggler = Straggler(); straggler && !GameExtension::IsInEnergyRange(*straggler)) return straggler;
+    if (missionType_ == MissionType::CONQUER_BUILDING) {
+        for (const auto& b : ConstructionModel::constructedBuildings)
+            if (b && b->buildingType == mission_->buildingInFocus && !b->hasEnergy) return PositionOf(*b);
+        return std::nullopt;
+    }
+    std::optional<engine::Vector3> nearest;
+    float best = std::numeric_limits<float>::max();
+    auto consider = [&](const engine::Vector3& p) {
+        if (GameExtension::IsInEnergyRange(p)) return;
+        if (const float d = Distance2D(*hq, p); d < best) {
+            best = d;
+            nearest = p;
+        }
+    };
+    if (missionType_ == MissionType::DESTROY_ALL_PORTALS) {
+        for (const auto& b : ConstructionModel::constructedBuildings)
+            if (b && b->buildingType == BuildingType::PORTAL) {
+                const engine::Vector3 p = PositionOf(*b);
+                // Close enough for the turrets' ring around it.
+                bool webNear = false;
+                for (const auto& o : ConstructionModel::constructedBuildings)
+                    if (o && o->hasEnergy && o->buildingType != BuildingType::PORTAL && Distance2D(PositionOf(*o), p) < 6.f) webNear = true;
+                if (!webNear) consider(p);
+            }
+    } else if (missionType_ == MissionType::HARVEST_ALL_MATERIALS) {
+        if (engine::Transform* materials = SceneTransforms::MATERIALS())
+            for (engine::Transform* child : materials->children())
+                if (child->gameObject().GetComponent<View::Resources::MaterialView>()) consider(child->position());
+    } else if (missionType_ == MissionType::HARVEST_ALL_EXOGAS) {
+        if (engine::Transform* exogas = SceneTransforms::EXOGAS())
+            for (engine::Transform* child : exogas->children()) {
+                auto* rift = child->gameObject().GetComponent<View::Resources::ExogasView>();
+                if (rift && !rift->hasHarvester) consider(child->position());
+            }
+    }
+    return nearest;
+}
+
+}  // namespace Autoplay

@@ -1,0 +1,184 @@
+#pragma once
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "autoplay/AutoplayReport.h"
+#include "core/Controller/BaseController.h"
+#include "core/Model/Enum/BuildingType.h"
+#include "core/Model/Enum/MissionType.h"
+#include "core/Model/Enum/ObjectType.h"
+#include "core/Model/Enum/TurretType.h"
+#include "engine/Ref.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+namespace Model::Basic {
+class BuildingModel;
+class CostsGainModel;
+class MissionModel;
+}  // namespace Model::Basic
+namespace View::UI {
+class BaseUpgradeItemView;
+class BuildingItemView;
+class MessagePopupView;
+}  // namespace View::UI
+namespace Controller {
+class UIHUDController;
+}
+
+namespace Autoplay {
+
+// A scripted player for test runs and for watching. It plays only through what a person can
+// do: it presses the HUD's buttons, clicks and double-clicks the inventory bar's items, answers
+// popups with their buttons, and places buildings by moving the pointer over green cells and
+// clicking. It reads what the screen shows (the stock, the items, the grid, the map) and never
+// writes game state. Its strategy is plain: power, collectors, turrets on a ring toward where the
+// enemies come from, walls in front of them, the buildings that raise the construction level, a
+// web of wind turbines out to far targets, and research when there is money to spare.
+//
+// Undefended, it builds nothing: it only answers the popups and asks for every wave at once.
+class AutoPlayer : public Controller::BaseController {
+public:
+    enum class Mode { Defend, Undefended };
+
+    AutoPlayer() = default;
+    // A copy takes the settings only.
+    AutoPlayer(const AutoPlayer& other)
+        : BaseController(other), mode(other.mode), gameTimeLimit(other.gameTimeLimit), reportPath(other.reportPath),
+          quitAtEnd(other.quitAtEnd) {}
+
+    Mode mode = Mode::Defend;
+    // Game seconds from the start of the game after which the run ends as a timeout; 0 for none.
+    float gameTimeLimit = 0.f;
+    // Where the report goes when the game ends (and at quit); empty for nowhere.
+    std::string reportPath;
+    // Ends the program once the game is decided (meant for headless runs).
+    bool quitAtEnd = false;
+    AutoplayReport report;
+
+    // Adds the player to the scene on an object of its own.
+    static AutoPlayer* Install(engine::World& world, Mode mode, float gameTimeLimit, const std::string& reportPath,
+                               bool quitAtEnd);
+
+    void Update() override;
+    void OnApplicationQuit() override;
+
+    bool finished() const { return finished_; }
+
+protected:
+    void UpdateListeners(bool toAdd) override;
+
+private:
+    // A click on the map, made with the pointer: the camera is moved there first (as the HUD's
+    // jump buttons move it), then the pointer goes over the point and the button goes down and up.
+    struct PointerClick {
+        engine::Vector3 target;
+        int stage = 0;
+        int frames = 0;
+        bool placing = false;
+        bool launching = false;
+        std::string placingId;
+    };
+
+    void OnMissionStarted(std::shared_ptr<Model::Basic::MissionModel> mission);
+    void OnGameStarted();
+    void OnMissionComplete(std::shared_ptr<Model::Basic::MissionModel> mission);
+    void OnMissionFailed(std::shared_ptr<Model::Basic::MissionModel> mission);
+    void OnPlaced(std::shared_ptr<Model::Basic::BuildingModel> building);
+    void OnSurvived();
+    void OnLaunchNextWave();
+    void OnResearched(std::shared_ptr<Model::Basic::CostsGainModel> model);
+
+    void Finish(const std::string& outcome);
+    bool AnswerPopups();
+    void Think();
+    void ThinkUndefended();
+    bool PressReadyWhenSensible();
+    bool PressReady();
+
+    // Orders.
+    bool StartPlacementOfCompleteItem();
+    bool OrderNext();
+    bool OrderResearch();
+    bool HarvestMaterials();
+    bool LaunchSuperweapon();
+    bool Order(View::UI::BuildingItemView* item);
+    View::UI::BuildingItemView* FindBuildingItem(Model::Enum::BuildingType type) const;
+    View::UI::BuildingItemView* FindTurretItem(Model::Enum::TurretType type) const;
+    View::UI::BuildingItemView* BestTurretItem() const;
+    View::UI::BuildingItemView* ClimbItem() const;
+    std::vector<View::UI::BuildingItemView*> BuildingItems(bool turrets) const;
+    std::vector<View::UI::BaseUpgradeItemView*> ResearchItems() const;
+    bool Affordable(const Model::Basic::CostsGainModel& costs, int reserveCash = 0) const;
+    bool Idle(const View::UI::BuildingItemView* item) const;
+    int OrdersRunning() const;
+    void PressTab(Model::Enum::ObjectType tab);
+
+    // Placement.
+    void StepPlacement();
+    bool ChoosePlacement();
+    std::vector<engine::Vector3> CandidatesFor(const Model::Basic::BuildingModel& building) const;
+    void AbortPlacement();
+    bool StepPointer();
+
+    // What the map shows.
+    std::optional<engine::Vector3> Headquarters() const;
+    std::vector<engine::Vector3> OwnPositions(bool turrets, Model::Enum::BuildingType type = Model::Enum::BuildingType::NONE) const;
+    int Count(Model::Enum::BuildingType type) const;
+    int TurretCount() const;
+    int TurretTarget() const;
+    std::optional<engine::Vector2> IncomingDirection() const;
+    std::vector<engine::Vector3> FreeRiftsInWeb() const;
+    std::optional<engine::Vector3> FarTarget() const;
+    std::optional<engine::Vector3> NearestPortal() const;
+    std::optional<engine::Vector3> Straggler() const;
+    bool HasFarTarget() const { return FarTarget().has_value(); }
+    Controller::UIHUDController* Hud() const;
+    float GameSeconds() const;
+    void SampleFrame();
+
+    bool finished_ = false;
+    bool gameRunning_ = false;
+    std::string ownOutcomeAtQuit_;
+    Model::Enum::MissionType missionType_ = Model::Enum::MissionType::NONE;
+    std::shared_ptr<Model::Basic::MissionModel> mission_;
+    float gameStart_ = 0.f;
+    int frame_ = 0;
+    int nextThink_ = 0;
+    int nextPopupAnswer_ = 0;
+    std::map<const void*, int> popupSeen_;
+    std::chrono::steady_clock::time_point realStart_;
+    std::chrono::steady_clock::time_point lastFrame_;
+    bool haveLastFrame_ = false;
+    float nextMemorySample_ = 0.f;
+
+    // The item being placed, and the click that places it.
+    engine::Ref<View::UI::BuildingItemView> placingItem_;
+    int placementStage_ = 0;
+    int placementFrames_ = 0;
+    int placementTries_ = 0;
+    std::vector<engine::Vector3> triedTargets_;
+    std::optional<PointerClick> pointer_;
+    std::set<std::string> placedIds_;
+    // Items that found no green place, and the game second from which they are tried again.
+    std::map<const void*, float> placementCooldown_;
+    // Items whose order was ignored (blocked or refused), and the frame to try them again.
+    std::map<const void*, int> orderCooldown_;
+    int readyAskedAtCountdown_ = -1;
+    int escapeFrames_ = 0;
+    engine::Vector2 incomingSum_;
+    int incomingCount_ = 0;
+    float lastLaunch_ = 0.f;
+    bool researchRunning_ = false;
+};
+
+}  // namespace Autoplay
