@@ -35,6 +35,25 @@ const Sprite* DefaultSprite(World& world) {
     return dot.get();
 }
 
+// A transform's whole chain up to the world as one affine map, so that drawing many particles in
+// local space costs one walk up the hierarchy instead of one per particle.
+struct Affine {
+    Vector3 origin, x, y, z;
+    Vector3 Apply(const Vector3& p) const { return origin + x * p.x + y * p.y + z * p.z; }
+};
+Affine WorldAffine(const Transform& t) {
+    Affine a{Vector3(0.f, 0.f, 0.f), Vector3(1.f, 0.f, 0.f), Vector3(0.f, 1.f, 0.f), Vector3(0.f, 0.f, 1.f)};
+    for (const Transform* c = &t; c; c = c->parent()) {
+        const Quaternion& r = c->localRotation();
+        const Vector3& s = c->localScale();
+        a.origin = c->localPosition() + r * Vector3::Scale(s, a.origin);
+        a.x = r * Vector3::Scale(s, a.x);
+        a.y = r * Vector3::Scale(s, a.y);
+        a.z = r * Vector3::Scale(s, a.z);
+    }
+    return a;
+}
+
 void ReadRange(const FieldReader& f, std::string_view name, ParticleSystem::Range& out) {
     const auto* j = f.Raw(name);
     if (!j) return;
@@ -144,17 +163,25 @@ void ParticleSystem::FireBursts(float from, float to, bool includeEnd) {
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0.f)) return;
+    auto& ps = run_.particles;
+    // A stopped system without particles has nothing to do (emitting implies playing).
+    if (!run_.playing && ps.empty()) return;
     // Age and move the living particles first: the newborn of this step start at the emitter.
     Vector3 gravity(0.f, -kGravity * gravityModifier, 0.f);
     if (simulationSpace == SimulationSpace::Local && gravityModifier != 0.f)
         gravity = transform().InverseTransformDirection(gravity);
-    auto& ps = run_.particles;
-    for (Particle& p : ps) {
+    const Vector3 dv = gravity * dt;
+    // Move and drop the dead in one pass, keeping the order of the living.
+    std::size_t kept = 0;
+    for (std::size_t i = 0, n = ps.size(); i < n; ++i) {
+        Particle p = ps[i];
         p.remaining -= dt;
-        p.velocity += gravity * dt;
+        if (p.remaining <= 0.f) continue;
+        p.velocity += dv;
         p.position += p.velocity * dt;
+        ps[kept++] = p;
     }
-    ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.remaining <= 0.f; }), ps.end());
+    ps.resize(kept);
 
     if (run_.emitting) {
         const float cycle = duration > 0.f ? duration : 1e-3f;
@@ -202,10 +229,12 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
+    const Affine toWorld = local ? WorldAffine(t) : Affine{};
     // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
     // not only a wider spread.
     const Vector3 scale = t.lossyScale();
     const float sx = std::abs(scale.x) / across, sy = std::abs(scale.y) / across;
+    queue.items().reserve(queue.items().size() + run_.particles.size());
     for (const Particle& p : run_.particles) {
         float life = 1.f - p.remaining / p.lifetime;
         float size = p.size;
@@ -214,7 +243,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
         if (colorOverLifetime) color = color * (colorStart * (1.f - life) + colorEnd * life);
         DrawItem item;
         item.sprite = look;
-        item.position = local ? t.TransformPoint(p.position) : p.position;
+        item.position = local ? toWorld.Apply(p.position) : p.position;
         item.scale = Vector2(size * sx, size * sy);
         item.color = color;
         item.sortingOrder = sortingOrder;
