@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/WorldAffine.h"
 
 namespace engine {
 
@@ -33,25 +34,6 @@ const Sprite* DefaultSprite(World& world) {
     dot = Sprite::Solid("ParticleDot", 64, 64, 64.f);
     dot->texture = Texture::SoftDisc(64);
     return dot.get();
-}
-
-// A transform's whole chain up to the world as one affine map, so that drawing many particles in
-// local space costs one walk up the hierarchy instead of one per particle.
-struct Affine {
-    Vector3 origin, x, y, z;
-    Vector3 Apply(const Vector3& p) const { return origin + x * p.x + y * p.y + z * p.z; }
-};
-Affine WorldAffine(const Transform& t) {
-    Affine a{Vector3(0.f, 0.f, 0.f), Vector3(1.f, 0.f, 0.f), Vector3(0.f, 1.f, 0.f), Vector3(0.f, 0.f, 1.f)};
-    for (const Transform* c = &t; c; c = c->parent()) {
-        const Quaternion& r = c->localRotation();
-        const Vector3& s = c->localScale();
-        a.origin = c->localPosition() + r * Vector3::Scale(s, a.origin);
-        a.x = r * Vector3::Scale(s, a.x);
-        a.y = r * Vector3::Scale(s, a.y);
-        a.z = r * Vector3::Scale(s, a.z);
-    }
-    return a;
 }
 
 void ReadRange(const FieldReader& f, std::string_view name, ParticleSystem::Range& out) {
@@ -229,7 +211,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
-    const Affine toWorld = local ? WorldAffine(t) : Affine{};
+    const WorldAffine toWorld = local ? WorldAffine(t) : WorldAffine();
     // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
     // not only a wider spread.
     const Vector3 scale = t.lossyScale();

@@ -103,29 +103,35 @@ std::uint64_t DrawKey(const DrawItem& d) {
     return (static_cast<std::uint64_t>(depth) << 32) | order;
 }
 
-// The item, the last in the body of each entry, breaks ties: the sort is stable.
-struct SortEntry {
+// A run of neighbouring items with one key (renderers add many alike: tiles, particles). Runs
+// are sorted, their first item breaking ties, so the sort is stable.
+struct SortRun {
     std::uint64_t key;
-    std::uint32_t index;
-    bool operator<(const SortEntry& o) const { return key != o.key ? key < o.key : index < o.index; }
+    std::uint32_t first, count;
+    bool operator<(const SortRun& o) const { return key != o.key ? key < o.key : first < o.first; }
 };
 }  // namespace
 
 void RenderService::Sort(std::vector<DrawItem>& items) {
     // Sorting small keys and moving each item once beats moving whole items through a merge sort.
-    thread_local std::vector<SortEntry> keys;
+    thread_local std::vector<SortRun> runs;
     thread_local std::vector<DrawItem> sorted;
-    keys.resize(items.size());
+    runs.clear();
     bool inOrder = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        keys[i] = {DrawKey(items[i]), static_cast<std::uint32_t>(i)};
-        if (i > 0 && keys[i].key < keys[i - 1].key) inOrder = false;
+        const std::uint64_t key = DrawKey(items[i]);
+        if (!runs.empty() && runs.back().key == key) {
+            ++runs.back().count;
+            continue;
+        }
+        if (!runs.empty() && key < runs.back().key) inOrder = false;
+        runs.push_back({key, static_cast<std::uint32_t>(i), 1});
     }
     if (inOrder) return;
-    std::sort(keys.begin(), keys.end());
+    std::sort(runs.begin(), runs.end());
     sorted.clear();
     sorted.reserve(items.size());
-    for (const SortEntry& k : keys) sorted.push_back(items[k.index]);
+    for (const SortRun& r : runs) sorted.insert(sorted.end(), items.begin() + r.first, items.begin() + r.first + r.count);
     items.swap(sorted);
 }
 
