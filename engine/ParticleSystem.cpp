@@ -103,10 +103,11 @@ void ParticleSystem::Emit(int count) {
         run_.random.SetSeed(randomSeed != 0 ? randomSeed : LocalRandom::NextSeed());
         run_.seeded = true;
     }
-    for (int i = 0; i < count; ++i) EmitOne();
+    Emitter emitter;
+    for (int i = 0; i < count; ++i) EmitOne(emitter);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(Emitter& emitter) {
     if (static_cast<int>(run_.particles.size()) >= maxParticles) return;
     LocalRandom& rnd = run_.random;
     Vector3 pos, dir;
@@ -127,9 +128,18 @@ void ParticleSystem::EmitOne() {
     p.size = Pick(startSize, rnd);
     p.color = startColor;
     if (simulationSpace == SimulationSpace::World) {
-        const Transform& t = transform();
-        p.position = t.TransformPoint(pos);
-        p.velocity = t.TransformDirection(dir) * speed;
+        if (!emitter.measured) {
+            const Transform& t = transform();
+            const WorldAffine a(t);
+            emitter.origin = a.origin;
+            emitter.x = a.x;
+            emitter.y = a.y;
+            emitter.z = a.z;
+            emitter.rotation = t.rotation();
+            emitter.measured = true;
+        }
+        p.position = emitter.origin + emitter.x * pos.x + emitter.y * pos.y + emitter.z * pos.z;
+        p.velocity = (emitter.rotation * dir) * speed;
     } else {
         p.position = pos;
         p.velocity = dir * speed;
@@ -137,10 +147,10 @@ void ParticleSystem::EmitOne() {
     run_.particles.push_back(p);
 }
 
-void ParticleSystem::FireBursts(float from, float to, bool includeEnd) {
+void ParticleSystem::FireBursts(float from, float to, bool includeEnd, Emitter& emitter) {
     for (const Burst& b : bursts)
         if (b.time >= from && (b.time < to || (includeEnd && b.time <= to)))
-            for (int i = 0; i < b.count; ++i) EmitOne();
+            for (int i = 0; i < b.count; ++i) EmitOne(emitter);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -169,16 +179,17 @@ void ParticleSystem::Simulate(float dt) {
         const float cycle = duration > 0.f ? duration : 1e-3f;
         float t0 = run_.time, t1 = t0 + dt;
         float emitTime = dt;
+        Emitter emitter;
         if (t1 < cycle) {
-            FireBursts(t0, t1, false);
+            FireBursts(t0, t1, false, emitter);
             run_.time = t1;
         } else if (loop) {
-            FireBursts(t0, cycle, false);
+            FireBursts(t0, cycle, false, emitter);
             t1 = std::fmod(t1 - cycle, cycle);
-            FireBursts(0.f, t1, false);
+            FireBursts(0.f, t1, false, emitter);
             run_.time = t1;
         } else {
-            FireBursts(t0, cycle, true);
+            FireBursts(t0, cycle, true, emitter);
             emitTime = cycle - t0;
             run_.time = cycle;
             run_.emitting = false;
@@ -186,7 +197,7 @@ void ParticleSystem::Simulate(float dt) {
         run_.emitCarry += rateOverTime * std::max(0.f, emitTime);
         int n = static_cast<int>(run_.emitCarry);
         run_.emitCarry -= static_cast<float>(n);
-        for (int i = 0; i < n; ++i) EmitOne();
+        for (int i = 0; i < n; ++i) EmitOne(emitter);
     }
     if (!run_.emitting && ps.empty()) run_.playing = false;
 }
