@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/SalvoDriver.h"
 #include "combat/Extension/BattleExtension.h"
 #include "combat/View/Turrets/TurretView.h"
 #include "core/Model/Basic/TurretModel.h"
@@ -36,56 +37,10 @@ using namespace Model::Enum;
 
 namespace {
 
-constexpr int kTargets = 50, kShots = 300;
+constexpr int kTargets = 50;
+using bench::kShots;
 
-// Keeps the sky full: fires salvos at the closest target of each gun until 300 shots fly. Each
-// gun chooses its target twice a second, as a turret does between its weapon passes.
-class SalvoDriver : public Component {
-public:
-    std::vector<Transform*> guns;
-    std::vector<Ref<Transform>> targets;
-    void Update() override {
-        targets.resize(guns.size());
-        if (++frame % 30 == 1)
-            for (std::size_t g = 0; g < guns.size(); ++g)
-                targets[g] = Extension::BattleExtension::GetClosestEnemy(guns[g]->position(), DefenseType::ANTI_ALL);
-        Transform* shots = SceneTransforms::PROJECTILES();
-        // Shots still to come from running salvos count as flying.
-        int n = shots->childCount() + pending;
-        for (std::size_t g = 0; n < kShots; g = (g + 1) % guns.size()) {
-            auto w = std::make_shared<ProjectileModel>();
-            const int kind = static_cast<int>(next++ % 10);
-            w->projectileTemplate = kind < 8 ? TemplateId::PROJECTILE_CANNON : TemplateId::PROJECTILE_MISSILE_GREY;
-            w->projectileBehaviourType = kind < 7 ? ProjectileBehaviourType::SIMPLE
-                                                  : ProjectileBehaviourType::PERFORMANCE_BLASTRADIUS;
-            w->isHoming = kind >= 8;
-            w->damageType = ProjectileDamageType::USER_ONLY_NME;
-            w->fireSpot = guns[g];
-            w->pitch = guns[g]->parent();
-            w->target = targets[g];
-            w->shotByEnemy = true;
-            w->dispersion = 0.5f;
-            w->speed = 8;
-            w->range = 40;
-            w->splash = 3;
-            w->dmg = 1;
-            w->salves = 3;
-            w->salveInterval = 0.05f;
-            StartCoroutine(Salvo(w));
-            ++salvos;
-            n += w->salves;
-        }
-    }
-    Routine Salvo(std::shared_ptr<ProjectileModel> w) {
-        pending += w->salves - 1;  // the first shot leaves at once
-        co_await StartCoroutine(Extension::BattleExtension::Fire(w));
-        pending -= w->salves - 1;
-    }
-    unsigned next = 0;
-    unsigned frame = 0;
-    int pending = 0;
-    long salvos = 0;
-};
+using bench::SalvoDriver;
 
 void BuildFight(World& world, SalvoDriver*& driver) {
     Random::InitState(7);

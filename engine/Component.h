@@ -68,6 +68,8 @@ public:
     // Name under which the component type is registered ("" for unregistered types).
     std::string TypeName() const;
     bool started() const { return started_; }
+    // Destroy was called on it this frame.
+    bool isDestroying() const { return destroying_; }
 
 private:
     friend class World;
@@ -78,7 +80,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroying_ = false;
-    bool registered_ = false;  // in the world's update list
+    bool registered_ = false;  // in the world's callback lists
+    bool dead_ = false;        // torn down by the world; freed once the lists are compacted
+    unsigned callbacks_ = 0;   // the frame callbacks its type overrides
     std::vector<std::uint64_t> routines_;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 struct Tables {
     std::map<std::string, ComponentRegistry::Entry, std::less<>> byName;
-    std::unordered_map<std::type_index, std::string> nameByType;
+    std::unordered_map<std::type_index, const ComponentRegistry::Entry*> byType;
 };
 Tables& T() {
     static Tables tables;
@@ -23,9 +23,12 @@ VEXMOOR_REGISTER_COMPONENT(Transform, "Transform");
 
 void ComponentRegistry::Register(Entry entry) {
     auto& t = T();
-    t.nameByType[entry.type] = entry.name;
     std::string name = entry.name;
-    t.byName[name] = std::move(entry);
+    std::type_index type = entry.type;
+    // Map nodes keep their place, so the entry can be pointed at by type.
+    auto& slot = t.byName[name];
+    slot = std::move(entry);
+    t.byType[type] = &slot;
 }
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) {
@@ -36,8 +39,8 @@ const ComponentRegistry::Entry* ComponentRegistry::Find(std::string_view name) {
 
 const ComponentRegistry::Entry* ComponentRegistry::Find(std::type_index type) {
     auto& t = T();
-    auto it = t.nameByType.find(type);
-    return it == t.nameByType.end() ? nullptr : Find(it->second);
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
@@ -48,6 +51,12 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
 std::unique_ptr<Component> ComponentRegistry::Clone(const Component& component) {
     const Entry* e = Find(std::type_index(typeid(component)));
     return e ? e->copy(component) : nullptr;
+}
+
+unsigned ComponentRegistry::CallbacksOf(const Component& component) {
+    const Entry* e = Find(std::type_index(typeid(component)));
+    // Only the exact type counts: an unregistered subclass may override anything.
+    return e && e->type == std::type_index(typeid(component)) ? e->callbacks : kCallbacksAll;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {

@@ -11,6 +11,38 @@ namespace engine {
 
 class Component;
 
+// Frame callbacks a component type overrides; the world lists a component only for these.
+enum ComponentCallback : unsigned {
+    kCallbackFixedUpdate = 1u << 0,
+    kCallbackUpdate = 1u << 1,
+    kCallbackLateUpdate = 1u << 2,
+    kCallbackApplicationQuit = 1u << 3,
+    kCallbacksAll = 0xfu,
+};
+
+namespace detail {
+// True unless the type provably inherits the base's do-nothing callback (a private override or
+// anything the check cannot see counts as overridden).
+#define VEXMOOR_OVERRIDE_CHECK(Name)                                                                 \
+    template <class T, class = void>                                                                 \
+    struct Overrides##Name : std::true_type {};                                                      \
+    template <class T>                                                                               \
+    struct Overrides##Name<T, std::enable_if_t<std::is_same_v<decltype(&T::Name), void (Component::*)()>>> \
+        : std::false_type {};
+VEXMOOR_OVERRIDE_CHECK(FixedUpdate)
+VEXMOOR_OVERRIDE_CHECK(Update)
+VEXMOOR_OVERRIDE_CHECK(LateUpdate)
+VEXMOOR_OVERRIDE_CHECK(OnApplicationQuit)
+#undef VEXMOOR_OVERRIDE_CHECK
+
+template <class T>
+constexpr unsigned CallbacksOf() {
+    return (OverridesFixedUpdate<T>::value ? kCallbackFixedUpdate : 0u) | (OverridesUpdate<T>::value ? kCallbackUpdate : 0u) |
+           (OverridesLateUpdate<T>::value ? kCallbackLateUpdate : 0u) |
+           (OverridesOnApplicationQuit<T>::value ? kCallbackApplicationQuit : 0u);
+}
+}  // namespace detail
+
 // Component types by name, so scene and template files can name them and clones can copy them.
 class ComponentRegistry {
 public:
@@ -19,6 +51,7 @@ public:
         std::type_index type = typeid(void);
         std::function<std::unique_ptr<Component>()> create;
         std::function<std::unique_ptr<Component>(const Component&)> copy;
+        unsigned callbacks = kCallbacksAll;
     };
 
     template <class T>
@@ -29,6 +62,7 @@ public:
         e.type = typeid(T);
         e.create = [] { return std::unique_ptr<Component>(new T()); };
         e.copy = [](const Component& c) { return std::unique_ptr<Component>(new T(static_cast<const T&>(c))); };
+        e.callbacks = detail::CallbacksOf<T>();
         Register(std::move(e));
         return true;
     }
@@ -38,6 +72,8 @@ public:
     static const Entry* Find(std::type_index type);
     static std::unique_ptr<Component> Create(std::string_view name);
     static std::unique_ptr<Component> Clone(const Component& component);
+    // The frame callbacks the component's type overrides (all of them for unregistered types).
+    static unsigned CallbacksOf(const Component& component);
     static std::vector<std::string> Names();
 };
 

@@ -50,8 +50,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         }
         transform_ = t;
         Transform::NoteChange();
-        old->live_ = false;
-        old->MarkDead();
+        world_->Bury(*old);
         world_->updateListDirty_ = true;
         // The world's update list may still point at the old transform: free it only after the
         // list has been compacted at the end of the frame.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     bool isPrototype() const { return prototype_; }
     // Destroy was called on it (or an ancestor) this frame.
     bool isDestroying() const { return destroying_; }
+    // Creation order in its world: a later object has a higher serial.
+    std::uint64_t serial() const { return serial_; }
 
     template <class T>
     T* GetComponent() const;
@@ -78,6 +81,7 @@ private:
     bool destroying_ = false;
     bool suspended_ = false;  // under construction: no callbacks until the world activates it
     World* world_ = nullptr;
+    std::uint64_t serial_ = 0;  // creation order in the world
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -7,6 +7,7 @@
 #include "engine/FieldReader.h"
 #include "engine/LineStrip.h"
 #include "engine/Transform.h"
+#include "engine/WorldAffine.h"
 
 namespace engine {
 
@@ -38,7 +39,8 @@ void LineRenderer::CollectDraws(RenderQueue& queue) {
     if (n < 2 || (startColor.a <= 0.f && endColor.a <= 0.f)) return;
     world_.resize(n);
     const Transform& t = transform();
-    for (int i = 0; i < n; ++i) world_[i] = useWorldSpace ? positions[i] : t.TransformPoint(positions[i]);
+    const WorldAffine toWorld = useWorldSpace ? WorldAffine() : WorldAffine(t);
+    for (int i = 0; i < n; ++i) world_[i] = useWorldSpace ? positions[i] : toWorld.Apply(positions[i]);
     // Width and colour follow the length along the line.
     std::vector<float> along(n, 0.f);
     for (int i = 1; i < n; ++i) along[i] = along[i - 1] + (world_[i] - world_[i - 1]).magnitude();

@@ -12,6 +12,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/WorldAffine.h"
 
 namespace engine {
 
@@ -102,10 +103,11 @@ void ParticleSystem::Emit(int count) {
         run_.random.SetSeed(randomSeed != 0 ? randomSeed : LocalRandom::NextSeed());
         run_.seeded = true;
     }
-    for (int i = 0; i < count; ++i) EmitOne();
+    Emitter emitter;
+    for (int i = 0; i < count; ++i) EmitOne(emitter);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(Emitter& emitter) {
     if (static_cast<int>(run_.particles.size()) >= maxParticles) return;
     LocalRandom& rnd = run_.random;
     Vector3 pos, dir;
@@ -126,9 +128,18 @@ void ParticleSystem::EmitOne() {
     p.size = Pick(startSize, rnd);
     p.color = startColor;
     if (simulationSpace == SimulationSpace::World) {
-        const Transform& t = transform();
-        p.position = t.TransformPoint(pos);
-        p.velocity = t.TransformDirection(dir) * speed;
+        if (!emitter.measured) {
+            const Transform& t = transform();
+            const WorldAffine a(t);
+            emitter.origin = a.origin;
+            emitter.x = a.x;
+            emitter.y = a.y;
+            emitter.z = a.z;
+            emitter.rotation = t.rotation();
+            emitter.measured = true;
+        }
+        p.position = emitter.origin + emitter.x * pos.x + emitter.y * pos.y + emitter.z * pos.z;
+        p.velocity = (emitter.rotation * dir) * speed;
     } else {
         p.position = pos;
         p.velocity = dir * speed;
@@ -136,40 +147,49 @@ void ParticleSystem::EmitOne() {
     run_.particles.push_back(p);
 }
 
-void ParticleSystem::FireBursts(float from, float to, bool includeEnd) {
+void ParticleSystem::FireBursts(float from, float to, bool includeEnd, Emitter& emitter) {
     for (const Burst& b : bursts)
         if (b.time >= from && (b.time < to || (includeEnd && b.time <= to)))
-            for (int i = 0; i < b.count; ++i) EmitOne();
+            for (int i = 0; i < b.count; ++i) EmitOne(emitter);
 }
 
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0.f)) return;
+    auto& ps = run_.particles;
+    // A stopped system without particles has nothing to do (emitting implies playing).
+    if (!run_.playing && ps.empty()) return;
     // Age and move the living particles first: the newborn of this step start at the emitter.
     Vector3 gravity(0.f, -kGravity * gravityModifier, 0.f);
     if (simulationSpace == SimulationSpace::Local && gravityModifier != 0.f)
         gravity = transform().InverseTransformDirection(gravity);
-    auto& ps = run_.particles;
-    for (Particle& p : ps) {
+    const Vector3 dv = gravity * dt;
+    // Move and drop the dead in one pass, keeping the order of the living.
+    std::size_t kept = 0;
+    for (std::size_t i = 0, n = ps.size(); i < n; ++i) {
+        Particle p = ps[i];
         p.remaining -= dt;
-        p.velocity += gravity * dt;
+        if (p.remaining <= 0.f) continue;
+        p.velocity += dv;
         p.position += p.velocity * dt;
+        ps[kept++] = p;
     }
-    ps.erase(std::remove_if(ps.begin(), ps.end(), [](const Particle& p) { return p.remaining <= 0.f; }), ps.end());
+    ps.resize(kept);
 
     if (run_.emitting) {
         const float cycle = duration > 0.f ? duration : 1e-3f;
         float t0 = run_.time, t1 = t0 + dt;
         float emitTime = dt;
+        Emitter emitter;
         if (t1 < cycle) {
-            FireBursts(t0, t1, false);
+            FireBursts(t0, t1, false, emitter);
             run_.time = t1;
         } else if (loop) {
-            FireBursts(t0, cycle, false);
+            FireBursts(t0, cycle, false, emitter);
             t1 = std::fmod(t1 - cycle, cycle);
-            FireBursts(0.f, t1, false);
+            FireBursts(0.f, t1, false, emitter);
             run_.time = t1;
         } else {
-            FireBursts(t0, cycle, true);
+            FireBursts(t0, cycle, true, emitter);
             emitTime = cycle - t0;
             run_.time = cycle;
             run_.emitting = false;
@@ -177,7 +197,7 @@ void ParticleSystem::Simulate(float dt) {
         run_.emitCarry += rateOverTime * std::max(0.f, emitTime);
         int n = static_cast<int>(run_.emitCarry);
         run_.emitCarry -= static_cast<float>(n);
-        for (int i = 0; i < n; ++i) EmitOne();
+        for (int i = 0; i < n; ++i) EmitOne(emitter);
     }
     if (!run_.emitting && ps.empty()) run_.playing = false;
 }
@@ -202,10 +222,12 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
+    const WorldAffine toWorld = local ? WorldAffine(t) : WorldAffine();
     // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
     // not only a wider spread.
     const Vector3 scale = t.lossyScale();
     const float sx = std::abs(scale.x) / across, sy = std::abs(scale.y) / across;
+    queue.items().reserve(queue.items().size() + run_.particles.size());
     for (const Particle& p : run_.particles) {
         float life = 1.f - p.remaining / p.lifetime;
         float size = p.size;
@@ -214,7 +236,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
         if (colorOverLifetime) color = color * (colorStart * (1.f - life) + colorEnd * life);
         DrawItem item;
         item.sprite = look;
-        item.position = local ? t.TransformPoint(p.position) : p.position;
+        item.position = local ? toWorld.Apply(p.position) : p.position;
         item.scale = Vector2(size * sx, size * sy);
         item.color = color;
         item.sortingOrder = sortingOrder;

@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/LocalRandom.h"
+#include "engine/Quaternion.h"
 #include "engine/Renderer.h"
 #include "engine/Vector3.h"
 
@@ -108,8 +109,14 @@ public:
     const std::vector<Particle>& particles() const { return run_.particles; }
 
 private:
-    void EmitOne();
-    void FireBursts(float from, float to, bool includeEnd);
+    // Where newborn particles of one step start in world space, measured once per step.
+    struct Emitter {
+        bool measured = false;
+        Vector3 origin, x, y, z;  // the emitter's point map
+        Quaternion rotation;      // and its turn, for directions
+    };
+    void EmitOne(Emitter& emitter);
+    void FireBursts(float from, float to, bool includeEnd, Emitter& emitter);
     // Running state; copies of the component start without it.
     struct Runtime {
         std::vector<Particle> particles;

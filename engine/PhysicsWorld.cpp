@@ -203,6 +203,7 @@ void PhysicsWorld::Register(Collider& c) {
     }
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     e.collider = &c;
+    e.object = &c.gameObject();
     e.id = nextId_++;
     e.place = Entry::Place::None;
     Watch& w = watch_[static_cast<std::size_t>(slot)];
@@ -223,6 +224,7 @@ void PhysicsWorld::Unregister(Collider& c, bool notify) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     std::uint32_t id = e.id;
     e.collider = nullptr;
+    e.object = nullptr;
     Watch& w = watch_[static_cast<std::size_t>(slot)];
     w.t = nullptr;
     Release(w.parentNode);
@@ -233,18 +235,42 @@ void PhysicsWorld::Unregister(Collider& c, bool notify) {
     --live_;
 
     std::vector<Ref<Collider>> partners;
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.idA == id || it->second.idB == id) {
+    if (auto mine = pairsOf_.find(id); mine != pairsOf_.end()) {
+        std::vector<std::uint64_t> keys = std::move(mine->second);
+        pairsOf_.erase(mine);
+        for (std::uint64_t key : keys) {
+            auto it = pairs_.find(key);
+            if (it == pairs_.end()) continue;
+            const std::uint32_t other = it->second.idA == id ? it->second.idB : it->second.idA;
             if (it->second.entered) partners.push_back(it->second.idA == id ? it->second.b : it->second.a);
-            it = pairs_.erase(it);
-        } else {
-            ++it;
+            UnlinkPair(key, other, other);
+            pairs_.erase(it);
         }
     }
     if (!notify) return;
     Ref<Collider> self(&c);
     for (auto& other : partners)
         if (self && other) Deliver(false, c, *other);
+}
+
+void PhysicsWorld::LinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t b) {
+    pairsOf_[a].push_back(key);
+    if (b != a) pairsOf_[b].push_back(key);
+}
+
+void PhysicsWorld::UnlinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t b) {
+    for (std::uint32_t id : {a, b}) {
+        auto it = pairsOf_.find(id);
+        if (it == pairsOf_.end()) continue;
+        auto& keys = it->second;
+        auto k = std::find(keys.begin(), keys.end(), key);
+        if (k != keys.end()) {
+            *k = keys.back();
+            keys.pop_back();
+        }
+        if (keys.empty()) pairsOf_.erase(it);
+        if (a == b) break;
+    }
 }
 
 void PhysicsWorld::Invalidate(Collider& c) {
@@ -434,7 +460,7 @@ void PhysicsWorld::Unplace(int slot) {
     e.place = Entry::Place::None;
 }
 
-bool PhysicsWorld::Usable(const Entry& e) { return e.collider && !e.collider->gameObject().isDestroying(); }
+bool PhysicsWorld::Usable(const Entry& e) { return e.collider && !e.object->isDestroying(); }
 
 // ---- Rays ----
 
@@ -570,15 +596,17 @@ void PhysicsWorld::AfterFixedStep(World&) {
     std::unordered_set<std::uint64_t> nowKeys;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& t = entries_[i];
-        if (!Usable(t) || !t.collider->isTrigger() || t.place == Entry::Place::None) continue;
+        if (t.place == Entry::Place::None || !t.collider || !t.collider->isTrigger() || !Usable(t)) continue;
         NextStamp();
         t.stamp = stamp_;
-        GameObject* own = &t.collider->gameObject();
+        const GameObject* own = t.object;
         auto consider = [&](int slot) {
             Entry& o = entries_[static_cast<std::size_t>(slot)];
             if (o.stamp == stamp_) return;
             o.stamp = stamp_;
-            if (!Usable(o) || &o.collider->gameObject() == own) return;
+            // The cheap box test first: it needs nothing beyond the entry.
+            if (!o.collider || !BoxesOverlap(t.shape.box, o.shape.box)) return;
+            if (o.object == own || !Usable(o)) return;
             // Two triggers meet once, from the one in the lower slot.
             if (o.collider->isTrigger() && static_cast<std::size_t>(slot) < i) return;
             if (!ShapesOverlap(t.shape, o.shape)) return;
@@ -605,6 +633,7 @@ void PhysicsWorld::AfterFixedStep(World&) {
             continue;
         }
         if (it->second.entered) ended.push_back({it->second.a, it->second.b, it->first});
+        UnlinkPair(it->first, it->second.idA, it->second.idB);
         it = pairs_.erase(it);
     }
     std::vector<std::uint64_t> begun;
@@ -613,6 +642,7 @@ void PhysicsWorld::AfterFixedStep(World&) {
         const Entry& a = entries_[static_cast<std::size_t>(c.a)];
         const Entry& b = entries_[static_cast<std::size_t>(c.b)];
         pairs_[c.key] = Pair{a.id, b.id, Ref<Collider>(a.collider), Ref<Collider>(b.collider), false};
+        LinkPair(c.key, a.id, b.id);
         begun.push_back(c.key);
     }
 

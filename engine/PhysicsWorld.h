@@ -75,6 +75,7 @@ private:
     };
     struct Entry {
         Collider* collider = nullptr;  // null: a free slot
+        GameObject* object = nullptr;  // the collider's object, so contact checks need not reach it
         std::uint32_t id = 0;
         std::uint32_t stamp = 0;
         enum class Place : std::uint8_t { None, Grid, Big } place = Place::None;
@@ -122,6 +123,10 @@ private:
     std::vector<int> big_;
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::unordered_map<std::uint64_t, Pair> pairs_;
+    // The pairs each collider is in, so that removing one collider does not walk every pair.
+    std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> pairsOf_;
+    void LinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t b);
+    void UnlinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t b);
     Bounds gridBox_;  // covers every collider in the grid; only ever grows
     bool gridBoxEmpty_ = true;
     std::uint32_t nextId_ = 1;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
@@ -65,6 +67,8 @@ SDL_Texture* SpriteTexture(const Sprite* sprite, SDL_Renderer* r, float& u0, flo
 RenderService::RenderService() : collectWithoutRenderer_(!Application::isHeadless()) {}
 
 RenderService::~RenderService() {
+    for (Renderer* r : renderers_)
+        if (r) r->service_ = nullptr;
     // Destroying the renderer frees its textures; the cached sprites must not free them again.
     if (lastRenderer_) Texture::ForgetRenderer(lastRenderer_);
 }
@@ -85,11 +89,100 @@ void RenderService::Render(World& world) {
     if ((!d || !d->renderer() || !attached_) && collectWithoutRenderer_) Collect(world);
 }
 
+namespace {
+// Depth and sorting order as one number that orders like the draw rule: far (high z) first,
+// then low sorting order first.
+std::uint64_t DrawKey(const DrawItem& d) {
+    float z = d.position.z == 0.f ? 0.f : d.position.z;  // -0 and 0 are one depth
+    std::uint32_t bits;
+    std::memcpy(&bits, &z, sizeof bits);
+    // Order-keeping map of floats to unsigned numbers, turned about so that far comes first.
+    bits = (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    const std::uint32_t depth = ~bits;
+    const std::uint32_t order = static_cast<std::uint32_t>(d.sortingOrder) ^ 0x80000000u;
+    return (static_cast<std::uint64_t>(depth) << 32) | order;
+}
+
+// A run of neighbouring items with one key (renderers add many alike: tiles, particles). Runs
+// are sorted, their first item breaking ties, so the sort is stable.
+struct SortRun {
+    std::uint64_t key;
+    std::uint32_t first, count;
+    bool operator<(const SortRun& o) const { return key != o.key ? key < o.key : first < o.first; }
+};
+}  // namespace
+
 void RenderService::Sort(std::vector<DrawItem>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.position.z != b.position.z) return a.position.z > b.position.z;
-        return a.sortingOrder < b.sortingOrder;
-    });
+    // Sorting small keys and moving each item once beats moving whole items through a merge sort.
+    thread_local std::vector<SortRun> runs;
+    thread_local std::vector<DrawItem> sorted;
+    runs.clear();
+    bool inOrder = true;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::uint64_t key = DrawKey(items[i]);
+        if (!runs.empty() && runs.back().key == key) {
+            ++runs.back().count;
+            continue;
+        }
+        if (!runs.empty() && key < runs.back().key) inOrder = false;
+        runs.push_back({key, static_cast<std::uint32_t>(i), 1});
+    }
+    if (inOrder) return;
+    std::sort(runs.begin(), runs.end());
+    sorted.clear();
+    sorted.reserve(items.size());
+    for (const SortRun& r : runs) sorted.insert(sorted.end(), items.begin() + r.first, items.begin() + r.first + r.count);
+    items.swap(sorted);
+}
+
+void RenderService::Register(Renderer* r) {
+    if (!r || r->service_) return;
+    auto before = [](const Renderer* a, const Renderer* b) {
+        const std::uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
+        if (sa != sb) return sa < sb;
+        for (const auto& c : a->gameObject().components()) {
+            if (c.get() == a) return true;
+            if (c.get() == b) return false;
+        }
+        return false;
+    };
+    if (!renderersUnsorted_ && !renderers_.empty() && renderers_.back() && !before(renderers_.back(), r))
+        renderersUnsorted_ = true;
+    r->service_ = this;
+    r->serviceSlot_ = renderers_.size();
+    renderers_.push_back(r);
+}
+
+void RenderService::Unregister(Renderer* r) {
+    if (!r || r->service_ != this) return;
+    if (r->serviceSlot_ < renderers_.size() && renderers_[r->serviceSlot_] == r) {
+        renderers_[r->serviceSlot_] = nullptr;
+        ++renderersFreed_;
+    }
+    r->service_ = nullptr;
+}
+
+void RenderService::TidyRenderers() {
+    if (renderersFreed_ == 0 && !renderersUnsorted_) return;
+    if (renderersFreed_ > 0) {
+        renderers_.erase(std::remove(renderers_.begin(), renderers_.end(), nullptr), renderers_.end());
+        renderersFreed_ = 0;
+    }
+    if (renderersUnsorted_) {
+        auto position = [](const Renderer* r) {
+            const auto& cs = r->gameObject().components();
+            std::size_t i = 0;
+            while (i < cs.size() && cs[i].get() != r) ++i;
+            return i;
+        };
+        std::stable_sort(renderers_.begin(), renderers_.end(), [&](const Renderer* a, const Renderer* b) {
+            const std::uint64_t sa = a->gameObject().serial(), sb = b->gameObject().serial();
+            if (sa != sb) return sa < sb;
+            return position(a) < position(b);
+        });
+        renderersUnsorted_ = false;
+    }
+    for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->serviceSlot_ = i;
 }
 
 void RenderService::Collect(World& world) {
@@ -105,8 +198,11 @@ void RenderService::Collect(World& world) {
         queue_.views().push_back(Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)));
     }
     auto& items = queue_.items();
-    for (Renderer* r : world.FindObjectsOfType<Renderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
+    TidyRenderers();
+    // By index: a renderer may come or go while others collect.
+    for (std::size_t ri = 0, rn = renderers_.size(); ri < rn; ++ri) {
+        Renderer* r = renderers_[ri];
+        if (!r || !r->isActiveAndEnabled() || r->isDestroying()) continue;
         std::size_t first = items.size();
         r->CollectDraws(queue_);
         for (std::size_t i = first; i < items.size(); ++i) items[i].layer = r->layer;

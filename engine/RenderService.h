@@ -55,11 +55,22 @@ public:
 
     static constexpr int kPassOrder = 0;  // world first; the UI draws over it
 
+    // Renderers join when they wake and leave when they are freed.
+    void Register(Renderer* renderer);
+    void Unregister(Renderer* renderer);
+
 private:
     struct Batch;
     void DrawCamera(const Camera& camera, SDL_Renderer* renderer, int outputHeight);
 
+    void TidyRenderers();
+
     RenderQueue queue_;
+    // Every awoken renderer, kept in world order (object creation, then component order) so
+    // that draws at equal depth and sorting order keep the order of the objects.
+    std::vector<Renderer*> renderers_;
+    std::size_t renderersFreed_ = 0;
+    bool renderersUnsorted_ = false;
     std::vector<Ref<Camera>> cameras_;
     bool attached_ = false;
     bool collectWithoutRenderer_;

@@ -5,7 +5,13 @@
 
 namespace engine {
 
-void Renderer::Awake() { RenderService::Of(world()); }
+void Renderer::Awake() {
+    if (!service_) RenderService::Of(world()).Register(this);
+}
+
+Renderer::~Renderer() {
+    if (service_) service_->Unregister(this);
+}
 
 void Renderer::ReadFields(const FieldReader& fields) {
     fields.Read("sortingOrder", sortingOrder);

@@ -11,6 +11,7 @@ namespace engine {
 
 class Sprite;
 class RenderQueue;
+class RenderService;
 
 // A corner of a drawn triangle, in world space. uv is in [0, 1] across the sprite's rectangle.
 struct DrawVertex {
@@ -44,13 +45,22 @@ struct DrawItem {
 // higher sorting order is drawn later.
 class Renderer : public Component {
 public:
+    Renderer() = default;
+    // A copy takes the settings; it joins the render service when it wakes.
+    Renderer(const Renderer& other) : Component(other), sortingOrder(other.sortingOrder), layer(other.layer) {}
+    ~Renderer() override;
     int sortingOrder = 0;
     int layer = 0;  // 0 to 31, matched against the cameras' culling masks
     virtual void CollectDraws(RenderQueue& queue) = 0;
-    // Makes sure the world's render service exists; subclasses that override it call it.
+    // Joins the world's render service (made on first use); subclasses that override it call it.
     void Awake() override;
     // Reads "sortingOrder" and "layer".
     void ReadFields(const FieldReader& fields) override;
+
+private:
+    friend class RenderService;
+    RenderService* service_ = nullptr;  // the service that lists it, until it is freed
+    std::size_t serviceSlot_ = 0;
 };
 
 class RenderQueue {

@@ -23,6 +23,7 @@ void TrailRenderer::OnEnable() {
 }
 
 void TrailRenderer::LateUpdate() {
+    if (points_.empty() && !emitting) return;
     const float now = Time::time;
     points_.erase(std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born > time; }),
                   points_.end());

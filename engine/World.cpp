@@ -36,8 +36,8 @@ World::~World() {
         }
     entries_.clear();
     byId_.clear();
-    for (auto& o : objects_) {
-        for (auto& c : o->components_) {
+    for (auto& slot : objects_) {
+        for (auto& c : slot.object->components_) {
             if (c->awoken_ && !c->destroying_) {
                 c->destroying_ = true;
             }
@@ -60,12 +60,13 @@ void World::MakeCurrent() { g_current = this; }
 GameObject* World::CreateSuspended(std::string name, Transform* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* raw = obj.get();
+    raw->serial_ = nextSerial_++;
     raw->suspended_ = true;
     auto t = std::make_unique<Transform>();
     raw->transform_ = t.get();
     t->owner_ = raw;
     raw->components_.push_back(std::move(t));
-    objects_.push_back(std::move(obj));
+    objects_.push_back({raw->serial_, std::move(obj)});
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
@@ -145,7 +146,11 @@ void World::Wake(Component& c) {
     c.awoken_ = true;
     if (!c.registered_) {
         c.registered_ = true;
-        updateList_.push_back(&c);
+        c.callbacks_ = ComponentRegistry::CallbacksOf(c);
+        if (c.callbacks_ & kCallbackFixedUpdate) fixedList_.push_back(&c);
+        if (c.callbacks_ & kCallbackUpdate) updateList_.push_back(&c);
+        if (c.callbacks_ & kCallbackLateUpdate) lateList_.push_back(&c);
+        if (c.callbacks_ & kCallbackApplicationQuit) quitList_.push_back(&c);
     }
     c.Awake();
 }
@@ -304,14 +309,16 @@ void World::DestroyNow(GameObject& root) {
         for (auto& c : o->components_)
             if (c->awoken_) c->OnDestroy();
     for (GameObject* o : all) {
-        for (auto& c : o->components_) c->MarkDead();
+        for (auto& c : o->components_) Bury(*c);
         o->MarkDead();
+        deadObjects_.push_back(o->serial_);
     }
     // Detach the root from its parent so the hierarchy never points at freed memory.
     Transform* t = root.transform_;
     if (t->parent_) {
         auto& sib = t->parent_->children_;
-        sib.erase(std::remove(sib.begin(), sib.end(), t), sib.end());
+        auto it = std::find(sib.begin(), sib.end(), t);
+        if (it != sib.end()) sib.erase(it);
         t->parent_ = nullptr;
     } else {
         RemoveRoot(t);
@@ -319,16 +326,28 @@ void World::DestroyNow(GameObject& root) {
     updateListDirty_ = true;
 }
 
+void World::Bury(Component& c) {
+    c.dead_ = true;
+    c.live_ = false;
+    c.MarkDead();
+    if (c.registered_) deadCallbacks_ |= c.callbacks_;
+}
+
 void World::ProcessDestroys() {
-    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
-        if (!it->object) {
-            it = delayedDestroy_.erase(it);
-        } else if (gameTime_ + kTimeSlack >= it->at) {
-            Destroy(it->object.get());
-            it = delayedDestroy_.erase(it);
-        } else {
-            ++it;
+    if (!delayedDestroy_.empty()) {
+        // One pass that keeps the order of the waiting ones; Destroy never adds to this list.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < delayedDestroy_.size(); ++i) {
+            DelayedDestroy& d = delayedDestroy_[i];
+            if (!d.object) continue;
+            if (gameTime_ + kTimeSlack >= d.at) {
+                Destroy(d.object.get());
+                continue;
+            }
+            if (kept != i) delayedDestroy_[kept] = std::move(d);
+            ++kept;
         }
+        delayedDestroy_.resize(kept);
     }
     if (pendingDestroy_.empty() && !updateListDirty_) return;
     // OnDestroy may destroy more; those go in this pass too.
@@ -340,24 +359,43 @@ void World::ProcessDestroys() {
         } else if (auto* c = dynamic_cast<Component*>(obj)) {
             Disable(*c, true);
             if (c->awoken_) c->OnDestroy();
-            c->MarkDead();
+            Bury(*c);
+            if (c->owner_) lostComponents_.push_back(c->owner_);
             updateListDirty_ = true;
         }
     }
     pendingDestroy_.clear();
     if (updateListDirty_) {
-        updateList_.erase(std::remove_if(updateList_.begin(), updateList_.end(), [](Component* c) { return !c->alive(); }),
-                          updateList_.end());
+        // Only the lists that lost a member are compacted.
+        auto compact = [](std::vector<Component*>& list) {
+            list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->dead_; }), list.end());
+        };
+        if (deadCallbacks_ & kCallbackFixedUpdate) compact(fixedList_);
+        if (deadCallbacks_ & kCallbackUpdate) compact(updateList_);
+        if (deadCallbacks_ & kCallbackLateUpdate) compact(lateList_);
+        if (deadCallbacks_ & kCallbackApplicationQuit) compact(quitList_);
+        deadCallbacks_ = 0;
         // Free the memory: components removed from live objects, then dead objects.
-        for (auto& o : objects_) {
-            if (!o->alive()) continue;
+        for (GameObject* o : lostComponents_) {
+            if (!o->alive()) continue;  // freed with its object below
             auto& cs = o->components_;
-            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::unique_ptr<Component>& c) { return !c->alive(); }),
+            cs.erase(std::remove_if(cs.begin(), cs.end(), [](const std::unique_ptr<Component>& c) { return c->dead_; }),
                      cs.end());
         }
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                      [](const std::unique_ptr<GameObject>& o) { return !o->alive(); }),
-                       objects_.end());
+        lostComponents_.clear();
+        std::vector<std::unique_ptr<GameObject>> freed;
+        if (!deadObjects_.empty()) {
+            // The slots are found by serial, then the list is closed up in one pass.
+            for (std::uint64_t serial : deadObjects_) {
+                auto it = std::lower_bound(objects_.begin(), objects_.end(), serial,
+                                           [](const ObjectSlot& s, std::uint64_t v) { return s.serial < v; });
+                if (it != objects_.end() && it->serial == serial && it->object) freed.push_back(std::move(it->object));
+            }
+            deadObjects_.clear();
+            objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectSlot& s) { return !s.object; }),
+                           objects_.end());
+        }
+        freed.clear();
         graveyard_.clear();
         updateListDirty_ = false;
     }
@@ -374,8 +412,8 @@ void World::FixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
-            Component* c = updateList_[i];
+        for (std::size_t i = 0, n = fixedList_.size(); i < n; ++i) {
+            Component* c = fixedList_[i];
             if (c->live_ && c->started_) c->FixedUpdate();
         }
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterFixedStep(*this);
@@ -415,8 +453,8 @@ void World::Step(float unscaledDeltaTime) {
         if (c->live_ && c->started_) c->Update();
     }
     RunRoutines();
-    for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        Component* c = updateList_[i];
+    for (std::size_t i = 0, n = lateList_.size(); i < n; ++i) {
+        Component* c = lateList_[i];
         if (c->live_ && c->started_) c->LateUpdate();
     }
     ProcessDestroys();
@@ -427,9 +465,9 @@ void World::Step(float unscaledDeltaTime) {
 }
 
 void World::ApplicationQuit() {
-    for (std::size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
-        if (c->alive() && c->awoken_) c->OnApplicationQuit();
+    for (std::size_t i = 0; i < quitList_.size(); ++i) {
+        Component* c = quitList_[i];
+        if (!c->dead_ && c->alive() && c->awoken_) c->OnApplicationQuit();
     }
 }
 
@@ -459,8 +497,9 @@ GameObject* World::Find(std::string_view name) const {
 
 std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& o : objects_)
-        if (!o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag) out.push_back(o.get());
+    for (const auto& slot : objects_)
+        if (const GameObject* o = slot.object.get(); !o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+            out.push_back(slot.object.get());
     return out;
 }
 

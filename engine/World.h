@@ -134,9 +134,23 @@ private:
     GameObject* Clone(const GameObject& original);
     void RemoveRoot(Transform* t);
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    // Every object in creation order; the serials find an object's slot without touching it.
+    struct ObjectSlot {
+        std::uint64_t serial;
+        std::unique_ptr<GameObject> object;
+    };
+    std::vector<ObjectSlot> objects_;
+    std::uint64_t nextSerial_ = 1;
     std::vector<Transform*> roots_;
+    // Awoken components that override each frame callback, in the order they woke.
+    std::vector<Component*> fixedList_;
     std::vector<Component*> updateList_;
+    std::vector<Component*> lateList_;
+    std::vector<Component*> quitList_;
+    unsigned deadCallbacks_ = 0;                  // lists that hold components torn down this frame
+    std::vector<GameObject*> lostComponents_;     // live objects that had components destroyed
+    std::vector<std::uint64_t> deadObjects_;      // serials of objects torn down this frame
+    void Bury(Component& component);
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Ref<Object>> pendingDestroy_;
     struct DelayedDestroy {
@@ -164,7 +178,8 @@ private:
 
 template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
-    for (const auto& o : objects_) {
+    for (const auto& slot : objects_) {
+        const GameObject* o = slot.object.get();
         if (o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
         if (T* t = o->GetComponent<T>()) return t;
     }
@@ -174,7 +189,8 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
+    for (const auto& slot : objects_) {
+        const GameObject* o = slot.object.get();
         if (o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
         o->GetComponents<T>(out);
     }

@@ -89,6 +89,31 @@ TEST_F(RenderTest, DrawListIsFarthestFirstThenBySortingOrderAndStableOtherwise) 
     EXPECT_EQ(DrawnNames().front(), "near");
 }
 
+// Equal depth and sorting order keep the order of the objects in the world, however late a
+// renderer joins its object or an object is first activated.
+TEST_F(RenderTest, DrawOrderAtEqualDepthFollowsTheObjectsNotWhenTheirRenderersWoke) {
+    render();
+    GameObject* first = Create("first");
+    GameObject* second = world().CreateSuspended("second");
+    SpriteAt("third", {0, 0, 0});
+    auto* late = second->AddComponent<SpriteRenderer>();
+    late->sprite = Sprite::Solid("second", 100, 100);
+    world().Activate(second);
+    auto* joined = first->AddComponent<SpriteRenderer>();
+    joined->sprite = Sprite::Solid("first", 100, 100);
+    Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"first", "second", "third"}));
+
+    // A destroyed renderer leaves the list; the others keep their order.
+    Destroy(joined);
+    Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"second", "third"}));
+    // A copy draws where its new object stands: last.
+    world().Instantiate(*second);
+    Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"second", "third", "second"}));
+}
+
 TEST_F(RenderTest, DrawItemCarriesTheSpriteRendererSettings) {
     SpriteRenderer* r = SpriteAt("s", {1, 2, 3}, 4);
     r->transform().setLocalScale({2, -3, 1});

@@ -69,6 +69,32 @@ TEST_F(RuntimeTest, AddComponentRunsAwakeAndOnEnableInsideTheCallAndStartBeforeF
     EXPECT_EQ(Count("a:Update"), 2);
 }
 
+// Components get only the frame callbacks their type overrides; a type that the registry does
+// not know exactly (an unregistered subclass of a registered one) gets all of them.
+TEST_F(RuntimeTest, FrameCallbacksReachOverridesOfRegisteredAndUnregisteredTypes) {
+    struct Unlisted : Derived {
+        int late = 0;
+        void LateUpdate() override { ++late; }
+    };
+    auto* plain = Create("plain")->AddComponent<Derived>();
+    plain->label = "plain";
+    auto* sub = Create("sub")->AddComponent<Unlisted>();
+    sub->label = "sub";
+    Step();
+    Step();
+    EXPECT_EQ(Count("plain:Update"), 2);
+    EXPECT_EQ(Count("plain:LateUpdate"), 2);
+    EXPECT_EQ(Count("sub:Update"), 2);
+    EXPECT_EQ(sub->late, 2);
+    // Destroying one leaves the other's callbacks running.
+    Destroy(&plain->gameObject());
+    Step();
+    Step();
+    EXPECT_EQ(Count("plain:Update"), 3);
+    EXPECT_EQ(Count("sub:Update"), 4);
+    EXPECT_EQ(sub->late, 4);
+}
+
 TEST_F(RuntimeTest, ComponentAddedDuringUpdateGetsStartBeforeItsFirstUpdate) {
     struct Adder : Component {
         bool done = false;
