@@ -2,6 +2,7 @@
 // The game scene's map with a base of 150 buildings, shared by the benchmarks that put enemies,
 // turrets and shots on it.
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -46,20 +47,23 @@ struct Completion {
     void OnFull() { ++count; }
 };
 
-// The game scene's map, containers and navigation with the map builder, the navigation and the
-// construction controllers; a mission map from a fixed seed with 150 buildings that do not fall.
-struct BaseScene {
+// The game scene's map pieces and containers with the given controllers of "Game" (the map
+// builder, navigation and construction among them), and a desert mission map built from seed 7
+// with an energy web of 20 round its centre.
+struct MapScene {
     World world;
     Completion completion;
     ConstructionController* construction = nullptr;
+    std::shared_ptr<Model::Basic::MissionModel> mission;
 
-    BaseScene() {
+    MapScene(std::initializer_list<const char*> controllers, const char* sceneName) {
         Debug::SetEcho(false);
         Assets::SetRoot(VEXMOOR_SOURCE_ASSETS);
         Time::Reset();
         world.MakeCurrent();
         SceneTransforms::Clear();
         ConstructionModel::Reset();
+        GamePlayModel::ResetStatics();
         nlohmann::json doc = Assets::ReadJson("Scenes/default.json");
         nlohmann::json objects = nlohmann::json::array();
         for (auto& o : doc["objects"]) {
@@ -67,9 +71,8 @@ struct BaseScene {
             if (name == "Game") {
                 nlohmann::json kept = nlohmann::json::array();
                 for (auto& c : o["components"])
-                    if (c["type"] == "NavMeshController" || c["type"] == "ConstructionController" ||
-                        c["type"] == "TilemapSuperController" || c["type"] == "UnitController")
-                        kept.push_back(c);
+                    for (const char* wanted : controllers)
+                        if (c["type"] == wanted) kept.push_back(c);
                 o["components"] = kept;
                 objects.push_back(o);
             } else if (name == "Main Camera") {
@@ -82,10 +85,10 @@ struct BaseScene {
                 objects.push_back(o);
             }
         }
-        SceneLoader::LoadSceneJson(world, nlohmann::json{{"objects", objects}}, "enemies-bench");
+        SceneLoader::LoadSceneJson(world, nlohmann::json{{"objects", objects}}, sceneName);
         world.Step(kFrame);
         construction = SceneTransforms::GAME()->gameObject().GetComponent<ConstructionController>();
-        auto mission = std::make_shared<Model::Basic::MissionModel>();
+        mission = std::make_shared<Model::Basic::MissionModel>();
         mission->missionType = Model::Enum::MissionType::SURVIVE_ALL_WAVES;
         mission->maxConstructionLevel = 10;
         GamePlayModel::MISSION = mission;
@@ -98,14 +101,11 @@ struct BaseScene {
         Model::Event::GameEvent::GAME_NEW.Raise(data);
         while (completion.count == 0) world.Step(kFrame);
         for (int i = 0; i < 3; ++i) world.Step(kFrame);
+        // Energy enough for a web over most of the map.
         Model::Event::ConstructionEvent::ENERGY_GIVER_UPDATE.Raise(std::make_shared<Model::Basic::BuildingModel>(), 20);
         world.Step(kFrame);
-        for (int i = 0; i < kBuildings; ++i)
-            if (auto m = construction->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, Cell(i), false, true, false))
-                m->hp = m->maxHp = 100000000;
-        for (int i = 0; i < 120; ++i) world.Step(kFrame);
     }
-    ~BaseScene() {
+    ~MapScene() {
         Model::Event::InitEvent::FULL_MAP_SET_UP.Remove(Model::Event::Event<>::MakeHandler(&completion, &Completion::OnFull));
         GamePlayModel::MISSION = nullptr;
         ConstructionModel::Reset();
@@ -114,6 +114,18 @@ struct BaseScene {
     // Cells of a 15 x 10 block around the map centre, three units apart.
     static Vector3 Cell(int i) {
         return Vector3(static_cast<float>(-21 + 3 * (i % 15)), static_cast<float>(-14 + 3 * (i / 15)), 0.f);
+    }
+};
+
+// The map with a base of 150 radar stations that do not fall, for enemies, turrets and shots.
+struct BaseScene : MapScene {
+    BaseScene()
+        : MapScene({"NavMeshController", "ConstructionController", "TilemapSuperController", "UnitController"},
+                   "base-bench") {
+        for (int i = 0; i < kBuildings; ++i)
+            if (auto m = construction->ConstructAndPlaceDirectly(BuildingType::RADAR_STATION, Cell(i), false, true, false))
+                m->hp = m->maxHp = 100000000;
+        for (int i = 0; i < 120; ++i) world.Step(kFrame);
     }
 
     // A mix of soldiers, tanks and planes on a ring round the base, each with an endless supply

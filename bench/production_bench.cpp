@@ -10,111 +10,41 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
-#include "building/Controller/ConstructionController.h"
+#include "bench/BaseScene.h"
 #include "building/View/Resources/ExogasView.h"
-#include "core/Model/Basic/BuildingModel.h"
-#include "core/Model/Basic/ConstructionModel.h"
-#include "core/Model/Basic/GamePlayModel.h"
-#include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
-#include "core/Model/Data/NewGameData.h"
-#include "core/Model/Event/ConstructionEvent.h"
-#include "core/Model/Event/GameEvent.h"
-#include "core/Model/Event/InitEvent.h"
 #include "core/Model/Event/ResourceEvent.h"
-#include "core/Model/Library/Library.h"
-#include "core/Model/Strings/SceneTransforms.h"
-#include "engine/Assets.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/SceneLoader.h"
 #include "engine/Tilemap.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/World.h"
 
 using namespace engine;
-using Controller::ConstructionController;
 using Model::Basic::ConstructionModel;
 using Model::Basic::GamePlayModel;
 using Model::Enum::BuildingType;
 
 namespace {
 
-constexpr int kBuildings = 150;
+using bench::kBuildings;
+using bench::kFrame;
 constexpr int kCollectors = 20;
-constexpr float kFrame = 1.f / 60.f;
 
 struct Counter {
     int count = 0;
     int sum = 0;
-    void OnFull() { ++count; }
     void OnExogas(int amount) {
         ++count;
         sum += amount;
     }
 };
 
-// The game scene's map, building layers and navigation with the map builder, the navigation,
-// construction, resource and feature controllers; a mission map built from a fixed seed.
-struct ProducingBase {
-    World world;
-    Counter completion;
+// The map with the map builder, the navigation, construction, resource and feature controllers.
+struct ProducingBase : bench::MapScene {
     Counter harvests;
-    ConstructionController* construction = nullptr;
 
-    explicit ProducingBase(bool withBase) {
-        Debug::SetEcho(false);
-        Assets::SetRoot(VEXMOOR_SOURCE_ASSETS);
-        Time::Reset();
-        world.MakeCurrent();
-        Model::Strings::SceneTransforms::Clear();
-        ConstructionModel::Reset();
-        GamePlayModel::ResetStatics();
-        nlohmann::json doc = Assets::ReadJson("Scenes/default.json");
-        nlohmann::json objects = nlohmann::json::array();
-        for (auto& o : doc["objects"]) {
-            const std::string name = o["name"];
-            if (name == "Game") {
-                nlohmann::json kept = nlohmann::json::array();
-                for (auto& c : o["components"])
-                    if (c["type"] == "NavMeshController" || c["type"] == "ConstructionController" ||
-                        c["type"] == "TilemapSuperController" || c["type"] == "ResourceController" ||
-                        c["type"] == "BuildingFeatureController")
-                        kept.push_back(c);
-                o["components"] = kept;
-                objects.push_back(o);
-            } else if (name == "Main Camera") {
-                o.erase("children");
-                o["components"] = nlohmann::json::array({o["components"][0]});
-                objects.push_back(o);
-            } else if (name == "Grid" || name == "Grid_Building" || name == "Environment" || name == "Resource" ||
-                       name == "Enemy" || name == "Projectile" || name == "Objects" || name == "Building" || name == "FX") {
-                objects.push_back(o);
-            }
-        }
-        SceneLoader::LoadSceneJson(world, nlohmann::json{{"objects", objects}}, "production-bench");
-        world.Step(kFrame);
-        construction = Model::Strings::SceneTransforms::GAME()->gameObject().GetComponent<ConstructionController>();
-        auto mission = std::make_shared<Model::Basic::MissionModel>();
-        mission->missionType = Model::Enum::MissionType::SURVIVE_ALL_WAVES;
-        mission->maxConstructionLevel = 10;
-        GamePlayModel::MISSION = mission;
-        Model::Event::InitEvent::FULL_MAP_SET_UP.Add(Model::Event::Event<>::MakeHandler(&completion, &Counter::OnFull));
-        auto data = std::make_shared<Model::Data::NewGameData>();
-        data->seed = 7;
-        data->worldType = Model::Enum::WorldType::DESERT;
-        data->landType = Model::Enum::LandType::HILL;
-        data->useLandscapeFromSO = true;
-        Model::Event::GameEvent::GAME_NEW.Raise(data);
-        while (completion.count == 0) world.Step(kFrame);
-        for (int i = 0; i < 3; ++i) world.Step(kFrame);
-        // Energy enough for a web over the whole base.
-        Model::Event::ConstructionEvent::ENERGY_GIVER_UPDATE.Raise(std::make_shared<Model::Basic::BuildingModel>(), 20);
-        world.Step(kFrame);
-
+    explicit ProducingBase(bool withBase)
+        : MapScene({"NavMeshController", "ConstructionController", "TilemapSuperController", "ResourceController",
+                    "BuildingFeatureController"},
+                   "production-bench") {
         // Rifts that do not run dry during the run, each with a collector on it.
         mission->missionType = Model::Enum::MissionType::HARVEST_ALL_EXOGAS;
         mission->resourceAmount = 1000000;
@@ -141,9 +71,6 @@ struct ProducingBase {
     }
     ~ProducingBase() {
         Model::Event::ResourceEvent::EXOGAS_GAINED.Remove(Model::Event::Event<int>::MakeHandler(&harvests, &Counter::OnExogas));
-        Model::Event::InitEvent::FULL_MAP_SET_UP.Remove(Model::Event::Event<>::MakeHandler(&completion, &Counter::OnFull));
-        GamePlayModel::MISSION = nullptr;
-        ConstructionModel::Reset();
     }
 
     // A 15 x 10 block around the map centre, three units apart; the collectors in two rows below.
