@@ -22,6 +22,7 @@
 #include "engine/EventSystem.h"
 #include "engine/Tilemap.h"
 #include "harness/CoreTestFixture.h"
+#include "window/GameWindowFixture.h"
 
 namespace {
 
@@ -29,21 +30,9 @@ using Model::Basic::ConstructionModel;
 using Model::Enum::BuildingType;
 using namespace Model::Event;
 
-class ConstructionWindowTest : public vexmoor::test::CoreTestFixture {
+class ConstructionWindowTest : public vexmoor::test::GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-        if (!world().Service<engine::Display>().Open("construction test", 1280, 720, false)) GTEST_SKIP() << "no window";
-    }
-    void TearDown() override {
-        Controller::InitController::startInstead = {};
-        ConstructionModel::Reset();
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("VEXMOOR_SHOTS");
-        if (!dir) return;
-        EXPECT_TRUE(world().Service<engine::Display>().SaveScreenshot((std::filesystem::path(dir) / name).string()));
-    }
+    ConstructionWindowTest() : GameWindowFixture("construction test") {}
 };
 
 TEST_F(ConstructionWindowTest, MissionShowsItsHeadquartersAndAClickPlacesAnOrderedBuilding) {

@@ -32,6 +32,7 @@
 #include "engine/Transform.h"
 #include "combat/Controller/TutorialController.h"
 #include "harness/CoreTestFixture.h"
+#include "window/GameWindowFixture.h"
 
 namespace {
 
@@ -41,21 +42,9 @@ using Model::Basic::GamePlayModel;
 using Model::Enum::BuildingType;
 using namespace Model::Event;
 
-class ProductionWindowTest : public vexmoor::test::CoreTestFixture {
+class ProductionWindowTest : public vexmoor::test::GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-        if (!world().Service<engine::Display>().Open("production test", 1280, 720, false)) GTEST_SKIP() << "no window";
-    }
-    void TearDown() override {
-        Controller::InitController::startInstead = {};
-        ConstructionModel::Reset();
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("VEXMOOR_SHOTS");
-        if (!dir) return;
-        EXPECT_TRUE(world().Service<engine::Display>().SaveScreenshot((std::filesystem::path(dir) / name).string()));
-    }
+    ProductionWindowTest() : GameWindowFixture("production test") {}
     std::shared_ptr<BuildingModel> OrderAndPlace(BuildingType type, const std::string& id, engine::Vector3 at) {
         auto order = Extension::ModelExtension::ToModel(type);
         order->id = id;

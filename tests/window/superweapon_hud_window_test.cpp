@@ -24,6 +24,7 @@
 #include "engine/EventSystem.h"
 #include "engine/PointerEventData.h"
 #include "harness/CoreTestFixture.h"
+#include "window/GameWindowFixture.h"
 #include "ui/View/MessagePopupView.h"
 #include "ui/View/SelectTargetItemView.h"
 
@@ -32,21 +33,12 @@ namespace {
 using Model::Basic::GamePlayModel;
 using namespace Model::Event;
 
-class SuperWeaponHudWindowTest : public vexmoor::test::CoreTestFixture {
+class SuperWeaponHudWindowTest : public vexmoor::test::GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-        if (!world().Service<engine::Display>().Open("superweapon HUD test", 1280, 720, false)) GTEST_SKIP() << "no window";
-    }
+    SuperWeaponHudWindowTest() : GameWindowFixture("superweapon HUD test") {}
     void TearDown() override {
-        Controller::InitController::startInstead = {};
-        Model::Basic::ConstructionModel::Reset();
+        GameWindowFixture::TearDown();
         GamePlayModel::FASTSWPN = false;
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("VEXMOOR_SHOTS");
-        if (!dir) return;
-        EXPECT_TRUE(world().Service<engine::Display>().SaveScreenshot((std::filesystem::path(dir) / name).string()));
     }
 };
 

@@ -25,6 +25,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Time.h"
 #include "harness/CoreTestFixture.h"
+#include "window/GameWindowFixture.h"
 
 namespace {
 
@@ -35,21 +36,9 @@ using Model::Enum::TurretType;
 using Model::Strings::SceneTransforms;
 using namespace Model::Event;
 
-class TurretWindowTest : public vexmoor::test::CoreTestFixture {
+class TurretWindowTest : public vexmoor::test::GameWindowFixture {
 protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run through xvfb-run)";
-        if (!world().Service<engine::Display>().Open("turret test", 1280, 720, false)) GTEST_SKIP() << "no window";
-    }
-    void TearDown() override {
-        Controller::InitController::startInstead = {};
-        ConstructionModel::Reset();
-    }
-    void Shot(const std::string& name) {
-        const char* dir = std::getenv("VEXMOOR_SHOTS");
-        if (!dir) return;
-        EXPECT_TRUE(world().Service<engine::Display>().SaveScreenshot((std::filesystem::path(dir) / name).string()));
-    }
+    TurretWindowTest() : GameWindowFixture("turret test") {}
 };
 
 TEST_F(TurretWindowTest, TurretsTurnToTanksAndFire) {
