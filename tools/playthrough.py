@@ -13,7 +13,9 @@ table of outcomes, game time and real time goes to docs/PLAYTHROUGH.md.
 Options: --build DIR (the build folder holding the vexmoor program, default build/dev), --jobs N
 (parallel runs, default 4), --limit S (game seconds before a run counts as a timeout), --out FILE
 (write the table there; the full run writes docs/PLAYTHROUGH.md unless told otherwise), --strict
-(fail unless every defended run is won and every undefended run lost), --only C:M[,C:M...].
+(fail unless every defended run is won and every undefended run lost), --only C:M[,C:M...] (campaign
+and place in its list; the tutorial is 1:1), --seed N (the random seed of every run, default 1, so
+that a table can be played again to the same outcomes).
 """
 
 import argparse
@@ -75,12 +77,12 @@ def goal_text(data):
     return ""
 
 
-def run(binary, args, limit, timeout):
+def run(binary, args, limit, timeout, seed):
     """Runs one headless game with the scripted player; its report, plus the real seconds it took."""
     with tempfile.TemporaryDirectory(prefix="vexmoor-play-") as tmp:
         report = os.path.join(tmp, "report.json")
         command = [str(binary), "--headless", "--config-dir", tmp, "--autoplay-report", report,
-                   "--autoplay-limit", str(limit)] + args
+                   "--autoplay-limit", str(limit), "--seed", str(seed)] + args
         started = time.monotonic()
         try:
             done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout,
@@ -121,6 +123,7 @@ def main():
     parser.add_argument("--strict", action="store_true")
     parser.add_argument("--only")
     parser.add_argument("--skirmish", type=float, metavar="SECONDS")
+    parser.add_argument("--seed", type=int, default=1)
     args = parser.parse_args()
 
     binary = pathlib.Path(args.build) / "vexmoor"
@@ -129,7 +132,7 @@ def main():
         return 2
 
     if args.skirmish:
-        result = run(binary, ["--skirmish", "--autoplay"], args.skirmish, args.skirmish * 2 + 600)
+        result = run(binary, ["--skirmish", "--autoplay"], args.skirmish, args.skirmish * 2 + 600, args.seed)
         print(json.dumps(result, indent=1))
         memory = result.get("memoryKb") or [0]
         summary = (f"skirmish: {result.get('outcome')} after {clock(result.get('gameSeconds'))} game time "
@@ -168,7 +171,7 @@ def main():
 
     results = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {pool.submit(run, binary, a, limit, limit / 10 + 600): key for key, a, limit in jobs}
+        futures = {pool.submit(run, binary, a, limit, limit / 10 + 600, args.seed): key for key, a, limit in jobs}
         for future in concurrent.futures.as_completed(futures):
             key = futures[future]
             results[key] = future.result()
@@ -199,7 +202,7 @@ def main():
         "falls). Written by `python3 tools/playthrough.py`; a run that reaches the game-time limit",
         f"({int(args.limit)} s, or the mission's own time plus 300 s) is a timeout.",
         "",
-        f"Run on {datetime.date.today().isoformat()} at commit {commit()}: {len(rows) - failures} of {len(rows)} runs as expected.",
+        f"Run on {datetime.date.today().isoformat()} at commit {commit()} with seed {args.seed}: {len(rows) - failures} of {len(rows)} runs as expected.",
         "",
         "| Mission | Type | Goal | Player | Outcome | As expected | Game time | Real time | Waves survived | Placed |",
         "|---|---|---|---|---|---|---|---|---|---|",
