@@ -13,6 +13,7 @@
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
+#include "core/Model/Basic/EnemyModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
@@ -27,6 +28,7 @@
 #include "core/Model/Event/GameEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/SkirmishEvent.h"
+#include "core/Model/Event/UnitEvent.h"
 #include "core/Model/Event/UpgradeEvent.h"
 #include "core/Model/Event/WaveEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
@@ -135,6 +137,7 @@ void AutoPlayer::UpdateListeners(bool toAdd) {
     VexmoorExtension::UpdateListener(WaveEvent::SURVIVED, toAdd, this, &Self::OnSurvived);
     VexmoorExtension::UpdateListener(WaveEvent::LAUNCH_NEXT_WAVE, toAdd, this, &Self::OnLaunchNextWave);
     VexmoorExtension::UpdateListener(UpgradeEvent::UPGRADE_RESEARCHED, toAdd, this, &Self::OnResearched);
+    VexmoorExtension::UpdateListener(UnitEvent::UNIT_ADDED, toAdd, this, &Self::OnUnitAdded);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,6 +174,7 @@ void AutoPlayer::OnSurvived() {
 
 void AutoPlayer::OnLaunchNextWave() {
     lastLaunch_ = GameSeconds();
+    report.CountLaunch(GamePlayModel::WAVE_LEVEL);
     report.highestWaveLevel = std::max(report.highestWaveLevel, GamePlayModel::WAVE_LEVEL);
     const auto hq = Headquarters();
     if (!hq) return;
@@ -178,6 +182,18 @@ void AutoPlayer::OnLaunchNextWave() {
     if (d.magnitude() < 1.f) return;
     incomingSum_ = incomingSum_ + d.normalized();
     ++incomingCount_;
+}
+
+void AutoPlayer::OnUnitAdded(std::shared_ptr<Model::Basic::ObjectModel> unit) {
+    // The enemy's design data is filled in after its announcement; it is counted a frame later.
+    if (dynamic_cast<const Model::Basic::EnemyModel*>(unit.get()) && gameRunning_ && !finished_)
+        newEnemies_.emplace_back(unit, GamePlayModel::WAVE_LEVEL);
+}
+
+void AutoPlayer::CountNewEnemies() {
+    for (const auto& [unit, level] : newEnemies_)
+        if (const auto enemy = unit.lock()) report.CountEnemy(level, enemy->maxHp);
+    newEnemies_.clear();
 }
 
 void AutoPlayer::OnResearched(std::shared_ptr<Model::Basic::CostsGainModel>) {
@@ -238,6 +254,7 @@ void AutoPlayer::SampleFrame() {
 void AutoPlayer::Update() {
     ++frame_;
     SampleFrame();
+    CountNewEnemies();
     if (finished_) return;
     if (gameRunning_ && gameTimeLimit > 0.f && GameSeconds() >= gameTimeLimit) {
         Finish("timeout");

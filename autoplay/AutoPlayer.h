@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/AutoplayReport.h"
@@ -25,6 +26,7 @@ namespace Model::Basic {
 class BuildingModel;
 class CostsGainModel;
 class MissionModel;
+class ObjectModel;
 }  // namespace Model::Basic
 namespace View::UI {
 class BaseUpgradeItemView;
@@ -97,6 +99,8 @@ private:
     void OnSurvived();
     void OnLaunchNextWave();
     void OnResearched(std::shared_ptr<Model::Basic::CostsGainModel> model);
+    void OnUnitAdded(std::shared_ptr<Model::Basic::ObjectModel> unit);
+    void CountNewEnemies();
 
     void Finish(const std::string& outcome);
     bool AnswerPopups();
@@ -179,6 +183,8 @@ private:
     int incomingCount_ = 0;
     float lastLaunch_ = 0.f;
     bool researchRunning_ = false;
+    // Enemies announced this frame, with the wave level they came in.
+    std::vector<std::pair<std::weak_ptr<Model::Basic::ObjectModel>, int>> newEnemies_;
 };
 
 }  // namespace Autoplay

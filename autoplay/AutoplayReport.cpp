@@ -41,6 +41,22 @@ double AutoplayReport::Percentile99Ms() const {
 
 void AutoplayReport::AddMemorySample(long kilobytes) { memory_.push_back(kilobytes); }
 
+AutoplayReport::WaveTally& AutoplayReport::TallyOf(int level) {
+    if (waves_.empty() || waves_.back().level != level) {
+        waves_.push_back(WaveTally{});
+        waves_.back().level = level;
+    }
+    return waves_.back();
+}
+
+void AutoplayReport::CountLaunch(int level) { ++TallyOf(level).launches; }
+
+void AutoplayReport::CountEnemy(int level, int maxHp) {
+    WaveTally& w = TallyOf(level);
+    ++w.enemies;
+    w.hitpoints += std::max(0, maxHp);
+}
+
 std::string AutoplayReport::ToJson() const {
     nlohmann::json j;
     j["outcome"] = outcome;
@@ -65,6 +81,10 @@ std::string AutoplayReport::ToJson() const {
     j["maxFrameMs"] = maxFrameMs_;
     j["framesOverBudget"] = FramesOverBudget();
     j["memoryKb"] = memory_;
+    nlohmann::json waves = nlohmann::json::array();
+    for (const WaveTally& w : waves_)
+        waves.push_back({{"level", w.level}, {"launches", w.launches}, {"enemies", w.enemies}, {"hitpoints", w.hitpoints}});
+    j["waves"] = waves;
     return j.dump();
 }
 

@@ -28,6 +28,18 @@ public:
     int harvestClicks = 0;
     int launches = 0;
 
+    // What each wave level brought: its launches (groups of a wave), the enemies that came and
+    // their hit points together. The skirmish's levels should grow.
+    struct WaveTally {
+        int level = 0;
+        int launches = 0;
+        int enemies = 0;
+        long hitpoints = 0;
+    };
+    void CountLaunch(int level);
+    void CountEnemy(int level, int maxHp);
+    const std::vector<WaveTally>& waves() const { return waves_; }
+
     // Real time of every game frame while the game runs, in milliseconds.
     void AddFrame(double milliseconds);
     double MeanFrameMs() const;
@@ -59,6 +71,8 @@ private:
     double sumMs_ = 0.0;
     double maxFrameMs_ = 0.0;
     std::vector<long> memory_;
+    std::vector<WaveTally> waves_;
+    WaveTally& TallyOf(int level);
 };
 
 }  // namespace Autoplay

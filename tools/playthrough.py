@@ -142,6 +142,10 @@ def main():
               f"max {result.get('maxFrameMs', 0):.1f} ms, {100 * result.get('framesOverBudget', 0):.2f} % over 16.7 ms; "
               f"memory {memory[0] // 1024} MB at start, {max(memory) // 1024} MB at most, {memory[-1] // 1024} MB at the end")
         print(summary)
+        # Wave by wave: what each level of the skirmish sent (the strength should grow).
+        waves = result.get("waves") or []
+        wave_lines = ["| Wave level | Groups | Enemies | Hit points together |", "|---|---|---|---|"]
+        wave_lines += [f"| {w['level']} | {w['launches']} | {w['enemies']} | {w['hitpoints']} |" for w in waves]
         if args.out:
             pathlib.Path(args.out).write_text(
                 "# Endless skirmish\n\n"
@@ -149,7 +153,9 @@ def main():
                 f"on {datetime.date.today().isoformat()} (`python3 tools/playthrough.py --skirmish {int(args.skirmish)} "
                 "--out docs/SKIRMISH.md`). Frame times are real milliseconds per game frame of 1/60 s; memory is the "
                 "resident size, sampled once a game minute.\n\n" + summary + "\n\n"
-                "Memory by game minute (MB): " + ", ".join(str(m // 1024) for m in memory) + "\n")
+                "Memory by game minute (MB): " + ", ".join(str(m // 1024) for m in memory) + "\n\n"
+                "What each wave level sent (a level's groups come one after another; the last level was still "
+                "under way when the time ran out):\n\n" + "\n".join(wave_lines) + "\n")
             print(f"playthrough: figures written to {args.out}")
         return 0
 

@@ -91,6 +91,29 @@ TEST(AutoplayReport, FrameFiguresAndJson) {
     EXPECT_FALSE(report.Write("/nonexistent-folder/report.json"));
 }
 
+TEST(AutoplayReport, WavesAreTalliedByLevelInOrder) {
+    AutoplayReport report;
+    report.CountLaunch(1);
+    report.CountEnemy(1, 100);
+    report.CountEnemy(1, 50);
+    report.CountLaunch(2);
+    report.CountLaunch(2);
+    report.CountEnemy(2, -5);  // broken data adds no negative strength
+    report.CountEnemy(2, 300);
+    const auto& w = report.waves();
+    ASSERT_EQ(w.size(), 2u);
+    EXPECT_EQ(w[0].level, 1);
+    EXPECT_EQ(w[0].launches, 1);
+    EXPECT_EQ(w[0].enemies, 2);
+    EXPECT_EQ(w[0].hitpoints, 150);
+    EXPECT_EQ(w[1].launches, 2);
+    EXPECT_EQ(w[1].enemies, 2);
+    EXPECT_EQ(w[1].hitpoints, 300);
+    const auto j = nlohmann::json::parse(report.ToJson());
+    ASSERT_EQ(j["waves"].size(), 2u);
+    EXPECT_EQ(j["waves"][1]["hitpoints"], 300);
+}
+
 TEST(AutoplayReport, NoFramesGiveZeroes) {
     AutoplayReport report;
     EXPECT_EQ(report.MeanFrameMs(), 0.0);
