@@ -539,7 +539,7 @@ CAMPAIGNS = [
         ("C3MISSION06_GAINRESOURCEAMOUNT", "GAIN_RESOURCE_AMOUNT", M, {"resouceToGain": "EXOGAS", "resourceAmount": 1200}),
         ("C3MISSION07_SAVETHEWRECK", "SAVE_THE_WRECK", J, {"buildingInFocus": "WRECK", "buildingsToPlace": WRECK_COAST}),
         ("C3MISSION08_CONQUERBUILDING", "CONQUER_BUILDING", M, {"buildingInFocus": "AIR_SUPPORT_TOWER", "objectsToConquer": 1,
-                                                                 "buildingsToPlace": [{"building": "AIR_SUPPORT_TOWER", "position": [16, 12]}]}),
+                                                                 "buildingsToPlace": [{"building": "AIR_SUPPORT_TOWER", "position": [54, 40]}]}),
         ("C3MISSION09_GAINENERGYAMOUNT", "GAIN_ENERGY_AMOUNT", M, {"energyAmount": 40}),
         ("C3MISSION10_SURVIVEALLWAVES", "SURVIVE_ALL_WAVES", M, {}),
     ]),
@@ -559,7 +559,9 @@ CAMPAIGNS = [
     ]),
     ("CAMPAIGN05", V, [
         ("C5MISSION01_CONQUERBUILDING", "CONQUER_BUILDING", V, {"buildingInFocus": "REPAIR_DEPOT", "objectsToConquer": 1,
-                                                                 "buildingsToPlace": [{"building": "REPAIR_DEPOT", "position": [18, 10]}]}),
+                                                                 "buildingsToPlace": [{"building": "REPAIR_DEPOT", "position": [20, 43]}],
+                                                                 # The map's own depots would count as the one to conquer.
+                                                                 "hasRepairDepots": False}),
         ("C5MISSION02_PROTECTBUILDING", "PROTECT_BUILDING", V, {"buildingInFocus": "NUCLEAR_TOWER",
                                                                  "buildingsToPlace": [{"building": "NUCLEAR_TOWER", "position": [-14, -8]}]}),
         ("C5MISSION03_DESTROYALLPORTALS", "DESTROY_ALL_PORTALS", V, {"numPortals": 2}),
