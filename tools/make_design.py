@@ -881,7 +881,14 @@ def allowed_tier(d):
     return min(10, 1 + (d + 1) // 5)
 
 
-def pick_groups(budget, max_tier, coast, seed):
+# First waves that lead with a given group instead of the seed's pick: (campaign, mission) -> group.
+# C1M02 is won by time, and a wave ends only when its last enemy is gone: its seed's four tempests
+# (2 damage a second together) could not bring down an unguarded headquarters in 600 s, and no
+# later wave came. Infantry of the same hit points fires seven times as hard.
+FIRST_WAVE_LEAD = {(1, 2): "X10CYBORG"}
+
+
+def pick_groups(budget, max_tier, coast, seed, lead=None):
     """Groups for one wave: the strongest that fit, then smaller ones, until the budget is spent."""
     pool = [(g["power"], a) for a, g in GROUPS.items()
             if not g["boss"] and g["tier"] <= max_tier and (coast or not g["sea"]) and g["power"] <= budget]
@@ -892,6 +899,8 @@ def pick_groups(budget, max_tier, coast, seed):
     # The newest kinds lead (rotated by the wave's seed so waves of one mission differ).
     fresh = [p for p in pool if GROUPS[p[1]]["tier"] >= max_tier - 1] or pool
     first = fresh[seed % len(fresh)]
+    if lead is not None:
+        first = next(p for p in pool if p[1] == lead)
     chosen.append(first[1])
     left -= first[0]
     i = seed
@@ -962,7 +971,8 @@ def make_waves_and_missions():
                     continue
                 ds = 10 * (c - 1) + source
                 coast_src = numbered[source - 1][2] == "JUNGLE_COAST"
-                groups = pick_groups(wave_budget(ds, i), allowed_tier(ds), coast_src, seed=ds * 7 + i)
+                lead = FIRST_WAVE_LEAD.get((c, source)) if i == 0 else None
+                groups = pick_groups(wave_budget(ds, i), allowed_tier(ds), coast_src, seed=ds * 7 + i, lead=lead)
                 is_last = i == len(own) - 1
                 emit(wave, wave_obj(groups, 1.0 if ds < 20 else 0.8, max(3.0, 8.0 - ds * 0.1),
                                     max(20.0, 45.0 - ds * 0.4), boss if (is_last and source == n and boss) else None))
