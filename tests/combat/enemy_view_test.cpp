@@ -119,6 +119,21 @@ TEST_F(EnemyViewTest, TheModelComesFromTheDesignDataAndTheWavesSeeIt) {
     EXPECT_EQ(m->enemyStateType, EnemyStateType::IDLE);
 }
 
+TEST_F(EnemyViewTest, ASuicideUnitsBlastDamagesTheBuildingBesideIt) {
+    // The jogger's weapon template is the blast itself, not a flying shot.
+    auto hq = AddRealBuilding("HQ", {1.5f, 0, -1.5f}, Model::Enum::BuildingType::HEADQUARTERS);
+    auto* view = Spawn(TemplateId::ENEMY_SOLDIER_SUICIDE_JOGGER, {0, 0, -5.4f});
+    ASSERT_TRUE(view);
+    const int dmg = view->enemyModel()->weapons.at(0)->dmg;
+    ASSERT_GT(dmg, 0);
+    Step(2);
+    const int before = hq->hp;
+    view->Suicide();
+    StepSeconds(1.f);
+    EXPECT_EQ(hq->hp, before - dmg);
+    for (const auto& e : Errors()) EXPECT_EQ(e.find("projectile view"), std::string::npos) << e;
+}
+
 TEST_F(EnemyViewTest, EachWeaponTakesItsOwnFireSpotInOrder) {
     auto* view = Spawn(TemplateId::ENEMY_TANK_THOR2, {0, 0, -5.4f});
     Step(2);
