@@ -1021,6 +1021,12 @@ def make_waves_and_missions():
         emit(campaign, {"class": "MissionList", "missions": order})
 
 
+# The map offers repair depots from this difficulty on. A depot that lands in the starting web heals
+# every building 5 hit points a second, more than what is left of an early wave deals: the wave
+# never ends, no other comes, and even an empty base cannot fall.
+REPAIR_DEPOTS_FROM = 20
+
+
 def mission_obj(mtype, world, d, goal, lists):
     max_con, max_up, start_con, start_up, cash, mats, exo = mission_levels(d)
     h = (d * 37) % 100 / 100.0
@@ -1031,7 +1037,7 @@ def mission_obj(mtype, world, d, goal, lists):
            "landType": ["HILL", "VALLEY_HORIZONTAL", "VALLEY_VERTICAL"][d % 3], "landShift": [0, 0], "hqShift": [0, 0, 0],
            "vegetationAmount": round(0.35 + 0.3 * h, 3), "vegetationLayerChance": 0.8, "vegetationMaxLayers": 3.0,
            "groundCoverAmount": round(0.45 + 0.2 * h, 3), "groundCoverLayerChance": 0.5, "groundCoverMaxLayers": 3.0,
-           "hasRepairDepots": d >= 6, "buildingInFocus": "NONE", "turretInFocus": "NONE"}
+           "hasRepairDepots": d >= REPAIR_DEPOTS_FROM, "buildingInFocus": "NONE", "turretInFocus": "NONE"}
     obj.update(goal)
     return obj
 
