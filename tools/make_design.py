@@ -539,7 +539,7 @@ CAMPAIGNS = [
         ("C3MISSION06_GAINRESOURCEAMOUNT", "GAIN_RESOURCE_AMOUNT", M, {"resouceToGain": "EXOGAS", "resourceAmount": 1200}),
         ("C3MISSION07_SAVETHEWRECK", "SAVE_THE_WRECK", J, {"buildingInFocus": "WRECK", "buildingsToPlace": WRECK_COAST}),
         ("C3MISSION08_CONQUERBUILDING", "CONQUER_BUILDING", M, {"buildingInFocus": "AIR_SUPPORT_TOWER", "objectsToConquer": 1,
-                                                                 "buildingsToPlace": [{"building": "AIR_SUPPORT_TOWER", "position": [16, 12]}]}),
+                                                                 "buildingsToPlace": [{"building": "AIR_SUPPORT_TOWER", "position": [54, 40]}]}),
         ("C3MISSION09_GAINENERGYAMOUNT", "GAIN_ENERGY_AMOUNT", M, {"energyAmount": 40}),
         ("C3MISSION10_SURVIVEALLWAVES", "SURVIVE_ALL_WAVES", M, {}),
     ]),
@@ -559,7 +559,9 @@ CAMPAIGNS = [
     ]),
     ("CAMPAIGN05", V, [
         ("C5MISSION01_CONQUERBUILDING", "CONQUER_BUILDING", V, {"buildingInFocus": "REPAIR_DEPOT", "objectsToConquer": 1,
-                                                                 "buildingsToPlace": [{"building": "REPAIR_DEPOT", "position": [18, 10]}]}),
+                                                                 "buildingsToPlace": [{"building": "REPAIR_DEPOT", "position": [20, 43]}],
+                                                                 # The map's own depots would count as the one to conquer.
+                                                                 "hasRepairDepots": False}),
         ("C5MISSION02_PROTECTBUILDING", "PROTECT_BUILDING", V, {"buildingInFocus": "NUCLEAR_TOWER",
                                                                  "buildingsToPlace": [{"building": "NUCLEAR_TOWER", "position": [-14, -8]}]}),
         ("C5MISSION03_DESTROYALLPORTALS", "DESTROY_ALL_PORTALS", V, {"numPortals": 2}),
@@ -879,7 +881,14 @@ def allowed_tier(d):
     return min(10, 1 + (d + 1) // 5)
 
 
-def pick_groups(budget, max_tier, coast, seed):
+# First waves that lead with a given group instead of the seed's pick: (campaign, mission) -> group.
+# C1M02 is won by time, and a wave ends only when its last enemy is gone: its seed's four tempests
+# (2 damage a second together) could not bring down an unguarded headquarters in 600 s, and no
+# later wave came. Infantry of the same hit points fires seven times as hard.
+FIRST_WAVE_LEAD = {(1, 2): "X10CYBORG"}
+
+
+def pick_groups(budget, max_tier, coast, seed, lead=None):
     """Groups for one wave: the strongest that fit, then smaller ones, until the budget is spent."""
     pool = [(g["power"], a) for a, g in GROUPS.items()
             if not g["boss"] and g["tier"] <= max_tier and (coast or not g["sea"]) and g["power"] <= budget]
@@ -890,6 +899,8 @@ def pick_groups(budget, max_tier, coast, seed):
     # The newest kinds lead (rotated by the wave's seed so waves of one mission differ).
     fresh = [p for p in pool if GROUPS[p[1]]["tier"] >= max_tier - 1] or pool
     first = fresh[seed % len(fresh)]
+    if lead is not None:
+        first = next(p for p in pool if p[1] == lead)
     chosen.append(first[1])
     left -= first[0]
     i = seed
@@ -960,7 +971,8 @@ def make_waves_and_missions():
                     continue
                 ds = 10 * (c - 1) + source
                 coast_src = numbered[source - 1][2] == "JUNGLE_COAST"
-                groups = pick_groups(wave_budget(ds, i), allowed_tier(ds), coast_src, seed=ds * 7 + i)
+                lead = FIRST_WAVE_LEAD.get((c, source)) if i == 0 else None
+                groups = pick_groups(wave_budget(ds, i), allowed_tier(ds), coast_src, seed=ds * 7 + i, lead=lead)
                 is_last = i == len(own) - 1
                 emit(wave, wave_obj(groups, 1.0 if ds < 20 else 0.8, max(3.0, 8.0 - ds * 0.1),
                                     max(20.0, 45.0 - ds * 0.4), boss if (is_last and source == n and boss) else None))
@@ -1009,6 +1021,12 @@ def make_waves_and_missions():
         emit(campaign, {"class": "MissionList", "missions": order})
 
 
+# The map offers repair depots from this difficulty on. A depot that lands in the starting web heals
+# every building 5 hit points a second, more than what is left of an early wave deals: the wave
+# never ends, no other comes, and even an empty base cannot fall.
+REPAIR_DEPOTS_FROM = 20
+
+
 def mission_obj(mtype, world, d, goal, lists):
     max_con, max_up, start_con, start_up, cash, mats, exo = mission_levels(d)
     h = (d * 37) % 100 / 100.0
@@ -1019,7 +1037,7 @@ def mission_obj(mtype, world, d, goal, lists):
            "landType": ["HILL", "VALLEY_HORIZONTAL", "VALLEY_VERTICAL"][d % 3], "landShift": [0, 0], "hqShift": [0, 0, 0],
            "vegetationAmount": round(0.35 + 0.3 * h, 3), "vegetationLayerChance": 0.8, "vegetationMaxLayers": 3.0,
            "groundCoverAmount": round(0.45 + 0.2 * h, 3), "groundCoverLayerChance": 0.5, "groundCoverMaxLayers": 3.0,
-           "hasRepairDepots": d >= 6, "buildingInFocus": "NONE", "turretInFocus": "NONE"}
+           "hasRepairDepots": d >= REPAIR_DEPOTS_FROM, "buildingInFocus": "NONE", "turretInFocus": "NONE"}
     obj.update(goal)
     return obj
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/View/Projectiles/DamageView.h"
 #include "combat/View/Projectiles/ProjectileView.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/GameExtensionHooks.h"
@@ -215,7 +216,9 @@ engine::Routine BattleExtension::Fire(std::shared_ptr<ProjectileModel> weapon) {
             const float oy = sy * weapon->spawnOffsetVariation.y * engine::Random::value();
             PlaceAt(shot->transform(), spot->position() + engine::Vector3(ox, oy, 0.f));
             weapon->origin = shot->transform().position();
-            if (auto* view = shot->GetComponent<View::Projectiles::ProjectileView>())
+            // A suicide unit's weapon is the blast itself, which is a damage view but no flying
+            // shot: it must be started all the same, or the unit dies without harming anything.
+            if (auto* view = shot->GetComponent<View::Projectiles::DamageView>())
                 view->Init(*weapon);
             else
                 engine::Debug::LogError("BattleExtension:Fire template without a projectile view: " + shot->name());

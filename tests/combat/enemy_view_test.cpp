@@ -15,6 +15,7 @@
 #include "core/Model/Library/Library.h"
 #include "core/Tool/TemplateList.h"
 #include "engine/NavMeshAgent.h"
+#include "world/View/Unit/MoveOnNavMeshView.h"
 #include "engine/Random.h"
 
 namespace {
@@ -119,6 +120,21 @@ TEST_F(EnemyViewTest, TheModelComesFromTheDesignDataAndTheWavesSeeIt) {
     EXPECT_EQ(m->enemyStateType, EnemyStateType::IDLE);
 }
 
+TEST_F(EnemyViewTest, ASuicideUnitsBlastDamagesTheBuildingBesideIt) {
+    // The jogger's weapon template is the blast itself, not a flying shot.
+    auto hq = AddRealBuilding("HQ", {1.5f, 0, -1.5f}, Model::Enum::BuildingType::HEADQUARTERS);
+    auto* view = Spawn(TemplateId::ENEMY_SOLDIER_SUICIDE_JOGGER, {0, 0, -5.4f});
+    ASSERT_TRUE(view);
+    const int dmg = view->enemyModel()->weapons.at(0)->dmg;
+    ASSERT_GT(dmg, 0);
+    Step(2);
+    const int before = hq->hp;
+    view->Suicide();
+    StepSeconds(1.f);
+    EXPECT_EQ(hq->hp, before - dmg);
+    for (const auto& e : Errors()) EXPECT_EQ(e.find("projectile view"), std::string::npos) << e;
+}
+
 TEST_F(EnemyViewTest, EachWeaponTakesItsOwnFireSpotInOrder) {
     auto* view = Spawn(TemplateId::ENEMY_TANK_THOR2, {0, 0, -5.4f});
     Step(2);
@@ -184,6 +200,26 @@ TEST_F(EnemyViewTest, AStalledUnitIsRemovedFromTheListsWithoutABounty) {
     EXPECT_EQ(CountOf("ResourceEvent.CASH_GAINED"), 0);
     EXPECT_TRUE(UnitsModel::enemies.empty());
     EXPECT_EQ(Model::Strings::SceneTransforms::ENEMIES()->childCount(), 0);
+}
+
+TEST_F(EnemyViewTest, AUnitThatStandsWhileItsAgentReportsAVelocityIsRemovedAsStalled) {
+    // An agent pinned against the mesh edge keeps a velocity while the unit stands. Here the body
+    // stops following its agent, which walks on towards a far target.
+    BuildGround({0, 0, 0}, {200, 20, 4});
+    AddRealBuilding("HQ", {90, 0, -1.5f}, Model::Enum::BuildingType::HEADQUARTERS);
+    engine::Ref<View::Enemies::EnemyView> view(Spawn(TemplateId::ENEMY_SOLDIER_CYBORG, {0, 0, -5.4f}));
+    auto* follow = view->GetComponentInChildren<View::Unit::MoveOnNavMeshView>(true);
+    ASSERT_TRUE(follow);
+    follow->setEnabled(false);
+    ClearRaises();
+    StepSeconds(45.f);
+    ASSERT_TRUE(view);
+    ASSERT_GT(view->agent()->velocity().magnitude(), 0.1f);
+    EXPECT_GE(view->stallCount(), 2);
+    StepSeconds(30.f);
+    EXPECT_FALSE(view);
+    EXPECT_EQ(CountOf("UnitEvent.UNIT_REMOVED"), 1);
+    EXPECT_TRUE(UnitsModel::enemies.empty());
 }
 
 TEST_F(EnemyViewTest, ATransporterSetsItsLoadDownAndMovesOut) {

@@ -203,6 +203,21 @@ TEST_F(ObjectViewTest, AClickOverTheUserInterfaceSelectsNothing) {
     EXPECT_EQ(v->calls.back(), "Deselected");
 }
 
+// The UI hit test walks every canvas: a click on a map of many objects asks it once.
+TEST_F(ObjectViewTest, OnlyTheClickedObjectAsksWhetherTheClickReachedTheMap) {
+    static int asked;
+    asked = 0;
+    ObjectView::canClickNonUI = [] { return ++asked > 0; };
+    std::vector<ProbeView*> views;
+    for (int i = 0; i < 20; ++i) views.push_back(MakeView("Probe" + std::to_string(i)));
+    UIEvent::OBJECT_SELECTED.Raise(&views[7]->gameObject());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(views[7]->calls.back(), "Selected");
+    EXPECT_EQ(views[8]->calls.back(), "Deselected");
+    UIEvent::OBJECT_SELECTED.Raise(nullptr);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(ObjectViewTest, RadiusFromTheColliderHalfSizeOrDefaultsAndBosses) {
     auto* plain = MakeView("Plain");
     plain->AddRadiusToModel();

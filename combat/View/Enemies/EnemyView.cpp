@@ -460,7 +460,14 @@ engine::Routine EnemyView::EmergencyRemoval() {
         const bool ship = IsShip(model_->enemyType);
         const auto state = model_->enemyStateType;
         const bool stateCounts = state == EnemyStateType::IDLE || (ship && state == EnemyStateType::ATTACK);
-        if (!a->enabled() || !stateCounts || a->speed() == 0.f || a->velocity().magnitude() >= 0.1f) continue;
+        // An agent pinned against the edge of the mesh keeps steering into it and reports a
+        // velocity while it stands: less than 0.1 a second since the last check counts as standing.
+        const engine::Vector3 here = Position();
+        const float mx = here.x - stallCheckPosition_.x, my = here.y - stallCheckPosition_.y;
+        const bool stood = hasStallCheckPosition_ && mx * mx + my * my < 1.f;
+        stallCheckPosition_ = here;
+        hasStallCheckPosition_ = true;
+        if (!a->enabled() || !stateCounts || a->speed() == 0.f || (a->velocity().magnitude() >= 0.1f && !stood)) continue;
         stallCount_ += 1;
         if (model_->isBoss) continue;
         if (ship && stallCount_ >= 3) {

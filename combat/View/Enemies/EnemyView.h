@@ -132,6 +132,9 @@ protected:
     engine::RoutineHandle repositionRoutine_;
     bool crash_ = false;
     bool fireSpotsRead_ = false;
+    // Where the unit stood at the last stall check, ten seconds ago.
+    engine::Vector3 stallCheckPosition_;
+    bool hasStallCheckPosition_ = false;
     // The death routine or the stall removal has begun: a second one neither pays nor reports.
     bool terminating_ = false;
     bool removedReported_ = false;

@@ -45,11 +45,12 @@ void ObjectView::Deselected() {}
 void ObjectView::UpdateDisplayObject() {}
 
 // Every map object hears every click: the clicked one is selected, all others are told they
-// are not.
+// are not. Only the clicked one asks whether the click reached the map: the UI hit test walks
+// every canvas, and a map holds hundreds of objects.
 void ObjectView::OnObjectSelection(engine::GameObject* go) {
     // Stand-in for the rule library's UI hit test until it fills the hook.
-    const bool clickOnMap = canClickNonUI ? canClickNonUI() : !engine::EventSystem::IsPointerOverUI();
-    if (go == &gameObject() && clickOnMap)
+    const auto clickOnMap = [] { return canClickNonUI ? canClickNonUI() : !engine::EventSystem::IsPointerOverUI(); };
+    if (go == &gameObject() && clickOnMap())
         Selected(false);
     else
         Deselected();
