@@ -95,6 +95,7 @@ TEST_F(DesignDataTest, BadFieldsAreLoggedByFileAndFieldAndKeepTheirDefaults) {
         {"maxHp", "lots", "field \"maxHp\": expected a whole number"},
         {"maxHp", 2.5, "field \"maxHp\": expected a whole number"},
         {"destFXScale", json::array({1, 2}), "field \"destFXScale\": expected an array of 3 numbers"},
+        {"destFXScale", json::array({1, 1e300, 1}), "field \"destFXScale\": expected an array of 3 numbers"},
         {"buildingType", "CASTLE", "field \"buildingType\": \"CASTLE\" is not a member of BuildingType"},
         {"buildingType", 4, "field \"buildingType\": expected a BuildingType member name"},
         {"sprite", "Sprites/None/missing.svg", "field \"sprite\": sprite \"Sprites/None/missing.svg\" not found"},
@@ -118,6 +119,13 @@ TEST_F(DesignDataTest, BadFieldsAreLoggedByFileAndFieldAndKeepTheirDefaults) {
     engine::Debug::ClearEntries();
     Load<Design::ProjectileSO>("PROJECTILECANNONSO", {{"class", "ProjectileSO"}, {"decalFXData", {{"scale", "big"}}}});
     EXPECT_TRUE(Logged("field \"decalFXData.scale\": expected an array of 3 numbers"));
+    // Whole-number vectors beyond the range of an int are refused, not wrapped.
+    engine::Debug::ClearEntries();
+    auto mission = Load<Design::MissionSO>("C1MISSION01_SURVIVEALLWAVES",
+                                           {{"class", "MissionSO"}, {"hqShift", json::array({2.2e20, 0, 0})}});
+    ASSERT_TRUE(mission);
+    EXPECT_EQ(mission->hqShift.x, 0);
+    EXPECT_TRUE(Logged("field \"hqShift\": expected an array of 3 whole numbers"));
 }
 
 TEST_F(DesignDataTest, UnusableFilesGiveNoAsset) {

@@ -28,6 +28,10 @@ bool NumberArray(const nlohmann::json& j, std::size_t n, bool whole, double* out
     for (std::size_t i = 0; i < n; ++i) {
         if (!j[i].is_number() || (whole && !IsWhole(j[i]))) return false;
         out[i] = j[i].get<double>();
+        // Every element ends up as an int or a float: one beyond that range is no such number.
+        const double limit = whole ? static_cast<double>(std::numeric_limits<int>::max()) : std::numeric_limits<float>::max();
+        const double floor = whole ? static_cast<double>(std::numeric_limits<int>::min()) : -limit;
+        if (!std::isfinite(out[i]) || out[i] < floor || out[i] > limit) return false;
     }
     return true;
 }
