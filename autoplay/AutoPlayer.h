@@ -99,6 +99,7 @@ private:
     void OnResearched(std::shared_ptr<Model::Basic::CostsGainModel> model);
 
     void Finish(const std::string& outcome);
+    void LogOffenceState() const;
     bool AnswerPopups();
     void Think();
     void ThinkUndefended();
