@@ -204,7 +204,7 @@ void AutoPlayer::Finish(const std::string& outcome) {
             const engine::Vector3 p = enemy->position();
             engine::Debug::Log("AutoPlayer:Finish enemy left at " + std::to_string(p.x) + ", " + std::to_string(p.y));
         }
-    if (outcome == "timeout") LogOffenceState();
+    if (outcome != "won") LogOffenceState();
     if (!reportPath.empty()) report.Write(reportPath);
     if (quitAtEnd) engine::Application::Quit();
 }
@@ -337,6 +337,7 @@ void AutoPlayer::Think() {
     if (!Headquarters()) return;
     if (StartPlacementOfCompleteItem()) return;
     if (LaunchSuperweapon()) return;
+    if (OrderPowerForConquest()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
     if (HarvestMaterials()) return;
@@ -623,6 +624,21 @@ bool AutoPlayer::OrderNext() {
     if (int r = need(Count(BuildingType::WALL) < std::min(20, turrets / 2), FindBuildingItem(BuildingType::WALL))) return r > 0;
     if (int r = need(Count(BuildingType::POWER_PLANT) < 3, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
     return false;
+}
+
+// The base's web grows with the energy the buildings give, so a conquest's target beyond the web
+// is reached with power plants as well as with the turbines' chain (which water or a wall of rock
+// may stop). Once the first line of turrets stands, a plant at a time.
+bool AutoPlayer::OrderPowerForConquest() {
+    if (missionType_ != MissionType::CONQUER_BUILDING || !mission_) return false;
+    if (OrdersRunning() >= 3 || TurretCount() < TurretTarget() / 2 || Count(BuildingType::POWER_PLANT) >= 8) return false;
+    bool unpowered = false;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == mission_->buildingInFocus && !b->hasEnergy) unpowered = true;
+    if (!unpowered) return false;
+    BuildingItemView* plant = FindBuildingItem(BuildingType::POWER_PLANT);
+    if (!plant || !Idle(plant) || !Affordable(*plant->model)) return false;
+    return Order(plant);
 }
 
 // Research once the first line of turrets stands, keeping the price of a turret in hand.

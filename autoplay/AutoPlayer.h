@@ -110,6 +110,7 @@ private:
     bool StartPlacementOfCompleteItem();
     bool OrderNext();
     bool OrderResearch();
+    bool OrderPowerForConquest();
     bool HarvestMaterials();
     bool LaunchSuperweapon();
     bool Order(View::UI::BuildingItemView* item);
