@@ -32,6 +32,7 @@
 #include "core/Model/Event/UpgradeEvent.h"
 #include "core/Model/Event/WaveEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
+#include "core/View/Generic/ObjectView.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
@@ -219,8 +220,30 @@ void AutoPlayer::Finish(const std::string& outcome) {
             const engine::Vector3 p = enemy->position();
             engine::Debug::Log("AutoPlayer:Finish enemy left at " + std::to_string(p.x) + ", " + std::to_string(p.y));
         }
+    if (outcome != "won") LogOffenceState();
     if (!reportPath.empty()) report.Write(reportPath);
     if (quitAtEnd) engine::Application::Quit();
+}
+
+// Where the web and the mission's targets stand when a game did not end: the target the web
+// heads for, the turbines on the way and the portals left.
+void AutoPlayer::LogOffenceState() const {
+    const auto text = [](const engine::Vector3& p) { return std::to_string(p.x) + ", " + std::to_string(p.y); };
+    if (const auto far = FarTarget()) engine::Debug::Log("AutoPlayer:Finish far target at " + text(*far));
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies)) {
+        auto* view = enemy->gameObject().GetComponent<View::Generic::ObjectView>();
+        engine::Debug::Log("AutoPlayer:Finish enemy " + ((view && view->model) ? view->model->name : enemy->gameObject().name()) +
+                           " at " + text(enemy->position()) + (GameExtension::IsWater(enemy->position()) ? " (water)" : ""));
+    }
+    for (const auto& b : ConstructionModel::constructedBuildings) {
+        if (!b) continue;
+        if (b->buildingType == BuildingType::WIND_TURBINE)
+            engine::Debug::Log("AutoPlayer:Finish turbine at " + text(PositionOf(*b)) + (b->hasEnergy ? "" : " (no energy)"));
+        if (b->buildingType == BuildingType::PORTAL || (mission_ && missionType_ == MissionType::CONQUER_BUILDING &&
+                                                        b->buildingType == mission_->buildingInFocus))
+            engine::Debug::Log("AutoPlayer:Finish target left at " + text(PositionOf(*b)) + " hp " + std::to_string(b->hp) +
+                               (b->hasEnergy ? " (energy)" : ""));
+    }
 }
 
 void AutoPlayer::OnApplicationQuit() {
@@ -331,6 +354,7 @@ void AutoPlayer::Think() {
     if (!Headquarters()) return;
     if (StartPlacementOfCompleteItem()) return;
     if (LaunchSuperweapon()) return;
+    if (OrderPowerForConquest()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
     if (HarvestMaterials()) return;
@@ -619,6 +643,21 @@ bool AutoPlayer::OrderNext() {
     return false;
 }
 
+// The base's web grows with the energy the buildings give, so a conquest's target beyond the web
+// is reached with power plants as well as with the turbines' chain (which water or a wall of rock
+// may stop). Once the first line of turrets stands, a plant at a time.
+bool AutoPlayer::OrderPowerForConquest() {
+    if (missionType_ != MissionType::CONQUER_BUILDING || !mission_) return false;
+    if (OrdersRunning() >= 3 || TurretCount() < TurretTarget() / 2 || Count(BuildingType::POWER_PLANT) >= 8) return false;
+    bool unpowered = false;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == mission_->buildingInFocus && !b->hasEnergy) unpowered = true;
+    if (!unpowered) return false;
+    BuildingItemView* plant = FindBuildingItem(BuildingType::POWER_PLANT);
+    if (!plant || !Idle(plant) || !Affordable(*plant->model)) return false;
+    return Order(plant);
+}
+
 // Research once the first line of turrets stands, keeping the price of a turret in hand.
 bool AutoPlayer::OrderResearch() {
     if (researchRunning_ || missionType_ == MissionType::GAIN_RESOURCE_AMOUNT) return false;
@@ -666,7 +705,10 @@ bool AutoPlayer::StartPlacementOfCompleteItem() {
 }
 
 void AutoPlayer::AbortPlacement() {
-    if (BuildingItemView* item = placingItem_.get()) placementCooldown_[item] = GameSeconds() + 45.f;
+    if (BuildingItemView* item = placingItem_.get()) {
+        placementCooldown_[item] = GameSeconds() + 45.f;
+        if (item->model) engine::Debug::Log("AutoPlayer:AbortPlacement no green place for " + item->model->name);
+    }
     placingItem_ = nullptr;
     pointer_.reset();
     if (GameExtension::IsInPlacementMode()) {

@@ -103,6 +103,7 @@ private:
     void CountNewEnemies();
 
     void Finish(const std::string& outcome);
+    void LogOffenceState() const;
     bool AnswerPopups();
     void Think();
     void ThinkUndefended();
@@ -113,6 +114,7 @@ private:
     bool StartPlacementOfCompleteItem();
     bool OrderNext();
     bool OrderResearch();
+    bool OrderPowerForConquest();
     bool HarvestMaterials();
     bool LaunchSuperweapon();
     bool Order(View::UI::BuildingItemView* item);

@@ -1,5 +1,6 @@
 #include "combat/Extension/BattleExtension.h"
 
+#include <cmath>
 #include <string>
 
 #include "combat/View/Projectiles/DamageView.h"
@@ -124,6 +125,28 @@ engine::Transform* BattleExtension::GetClosestEnemy(const engine::Vector3& from,
     return best;
 }
 
+bool BattleExtension::IsPortal(const engine::Transform* t) {
+    const ObjectView* v = t ? t->gameObject().GetComponent<ObjectView>() : nullptr;
+    const auto* b = v && v->model ? dynamic_cast<const BuildingModel*>(v->model.get()) : nullptr;
+    return b && b->buildingType == BuildingType::PORTAL && !v->isFlaggedDead();
+}
+
+engine::Transform* BattleExtension::GetClosestPortal(const engine::Vector3& from, DefenseType defType, float range) {
+    if (defType == DefenseType::ANTI_AIR) return nullptr;
+    engine::Transform* container = SceneTransforms::BUILDINGS();
+    if (!container) return nullptr;
+    engine::Transform* best = nullptr;
+    float bestDist = range;
+    for (engine::Transform* c : container->children()) {
+        if (!c->gameObject().activeInHierarchy() || c->gameObject().isDestroying() || !IsPortal(c)) continue;
+        // A portal stands at building depth, far above a turret's head: only the map plane counts.
+        const engine::Vector3 p = c->position();
+        const float d = std::sqrt((p.x - from.x) * (p.x - from.x) + (p.y - from.y) * (p.y - from.y));
+        if (d <= bestDist) best = c, bestDist = d;
+    }
+    return best;
+}
+
 engine::Transform* BattleExtension::GetNextClosestEnemy(const engine::Vector3& from, DefenseType defType,
                                                         engine::Transform* lastEnemy, float amount) {
     engine::Transform* c = GetClosestEnemy(from, defType, false);
@@ -169,7 +192,10 @@ bool BattleExtension::HasFireCondition(const TurretModel& model, const engine::V
         return GamePlayModel::CURMINES < GamePlayModel::MAXMINES;
     if (!enemy) return false;
     if (IsStealth(enemy) && !GameExtension::HasBuilding(BuildingType::RADAR_STATION)) return false;
-    const float d = engine::Vector3::Distance(origin, enemy->position());
+    engine::Vector3 at = enemy->position();
+    // A portal stands at building depth, far above the turrets: its reach counts on the map plane.
+    if (IsPortal(enemy)) at.z = origin.z;
+    const float d = engine::Vector3::Distance(origin, at);
     if (d > static_cast<float>(model.range + 1)) return false;
     if (d < static_cast<float>(model.minRange)) return false;
     if (model.stateType == BuildingStateType::SUGGEST) return false;
@@ -240,9 +266,11 @@ bool BattleExtension::DetonateProjectile(engine::Transform* other, ProjectileDam
     auto* enemy = view && view->model ? dynamic_cast<EnemyModel*>(view->model.get()) : nullptr;
     const bool E = enemy != nullptr;
     const bool F = E && Fits(defType, *enemy);
+    // An enemy portal is a foe on the ground for the player's shots, or nothing could destroy it.
+    const bool portal = !E && defType != DefenseType::ANTI_AIR && IsPortal(other);
     switch (damageType) {
-        case ProjectileDamageType::USER_ONLY_NME: return E && F;
-        case ProjectileDamageType::USER_NME_RES: return (E && F) || GameExtension::IsResource(go);
+        case ProjectileDamageType::USER_ONLY_NME: return (E && F) || portal;
+        case ProjectileDamageType::USER_NME_RES: return (E && F) || portal || GameExtension::IsResource(go);
         case ProjectileDamageType::NME_ALL:
             return !E && !GameExtension::IsProjectile(go) && !GameExtension::IsRecycleableMaterialResource(go);
         case ProjectileDamageType::USER_ALL: return view && !dynamic_cast<View::Terrain::TerrainWallView*>(view);

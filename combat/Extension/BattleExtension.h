@@ -46,6 +46,10 @@ public:
                                               engine::Transform* notLastTarget = nullptr);
     static engine::Transform* GetNextClosestEnemy(const engine::Vector3& from, Model::Enum::DefenseType defType,
                                                   engine::Transform* lastEnemy, float amount);
+    // The enemy portal nearest to a turret that can shoot at ground targets, when one stands within
+    // its reach on the map plane; none for anti-air turrets. Portals are ground buildings.
+    static engine::Transform* GetClosestPortal(const engine::Vector3& from, Model::Enum::DefenseType defType, float range);
+    static bool IsPortal(const engine::Transform* t);
     static bool HasFireCondition(const Model::Basic::TurretModel& model, const engine::Vector3& origin,
                                  engine::Transform* enemy);
     static bool HasFittingDefenseType(const Model::Basic::TurretModel& model, engine::Transform* enemy);

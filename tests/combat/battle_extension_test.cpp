@@ -91,6 +91,7 @@ TEST_F(BattleExtensionTest, ImpactFilterByDamageType) {
     AddEnemy("Tank", Vector3());
     AddEnemy("Plane", Vector3(), EnemyCategoryType::AIR);
     AddBuilding("Hq", Vector3());
+    AddBuilding("Portal", Vector3())->buildingType = BuildingType::PORTAL;
     auto* bare = Create("Bare");
     struct Case {
         const char* object;
@@ -106,11 +107,36 @@ TEST_F(BattleExtensionTest, ImpactFilterByDamageType) {
         {"Tank", ProjectileDamageType::NME_ALL, DefenseType::ANTI_ALL, false},
         {"Hq", ProjectileDamageType::USER_ALL, DefenseType::ANTI_ALL, true},
         {"Bare", ProjectileDamageType::USER_ALL, DefenseType::ANTI_ALL, false},
+        // The player's shots strike enemy portals, which stand on the ground.
+        {"Portal", ProjectileDamageType::USER_ONLY_NME, DefenseType::ANTI_GROUND, true},
+        {"Portal", ProjectileDamageType::USER_NME_RES, DefenseType::ANTI_ALL, true},
+        {"Portal", ProjectileDamageType::USER_ONLY_NME, DefenseType::ANTI_AIR, false},
+        {"Portal", ProjectileDamageType::NME_ALL, DefenseType::ANTI_ALL, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BattleExtension::DetonateProjectile(Find(c.object), c.type, c.def), c.expected)
             << c.object << " " << static_cast<int>(c.type);
     EXPECT_TRUE(BattleExtension::DetonateProjectile(&bare->transform(), ProjectileDamageType::NME_ALL, DefenseType::ANTI_ALL));
+}
+
+TEST_F(BattleExtensionTest, TurretsFindThePortalInReachOnTheMapPlane) {
+    // A portal at building depth, far above the turrets' heads.
+    AddBuilding("Near", Vector3(7.f, 0.f, -1.5f))->buildingType = BuildingType::PORTAL;
+    AddBuilding("Far", Vector3(0.f, 12.f, -1.5f))->buildingType = BuildingType::PORTAL;
+    AddBuilding("Plant", Vector3(1.f, 0.f, -1.5f));
+    const Vector3 head(0.f, 0.f, -8.5f);
+    EXPECT_EQ(BattleExtension::GetClosestPortal(head, DefenseType::ANTI_GROUND, 8.f), Find("Near"));
+    EXPECT_EQ(BattleExtension::GetClosestPortal(head, DefenseType::ANTI_ALL, 13.f), Find("Near"));
+    EXPECT_EQ(BattleExtension::GetClosestPortal(head, DefenseType::ANTI_GROUND, 6.f), nullptr);
+    EXPECT_EQ(BattleExtension::GetClosestPortal(head, DefenseType::ANTI_AIR, 20.f), nullptr);
+    TurretModel t;
+    t.turretType = TurretType::CANNON;
+    t.range = 7;
+    t.defenseType = DefenseType::ANTI_GROUND;
+    t.stateType = BuildingStateType::IDLE;
+    // Seven units away on the map: in reach, although the depths differ by seven more.
+    EXPECT_TRUE(BattleExtension::HasFireCondition(t, head, Find("Near")));
+    EXPECT_FALSE(BattleExtension::HasFireCondition(t, head, Find("Far")));
 }
 
 TEST_F(BattleExtensionTest, ChainConditionRefusesSameFarAndFourthHop) {

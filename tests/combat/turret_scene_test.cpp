@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "building/Controller/ConstructionController.h"
 #include "combat/View/Turrets/TurretView.h"
 #include "combat_fixture.h"
 #include "core/Controller/InitController.h"
@@ -103,6 +104,42 @@ TEST_F(TurretSceneTest, TurretsPlacedThroughConstructionEventsShootHitAndKillTar
     EXPECT_GE(shots, 4);
     EXPECT_GE(hits, 4);
     EXPECT_EQ(CountOf("BattleEvents.ENEMY_DESTROYED"), 4);
+}
+
+// An enemy portal stands at building depth, far above the turrets' heads; a ground turret
+// beside it fires at it once no enemy is in reach and destroys it, and an anti-air one leaves it be.
+TEST_F(TurretSceneTest, GroundTurretsDestroyAnEnemyPortalInReach) {
+    Controller::InitController::startInstead = [] {
+        GamePlayModel::CAMPAIGNLEVEL = 1;
+        GamePlayModel::MISSIONLEVEL = 2;
+        MissionEvent::MISSION_SELECTED.Raise();
+    };
+    LoadGameScene();
+    ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
+    const Vector3 hq = ConstructionModel::constructedBuildings[0]->buildingObject->transform().position();
+    auto* construction = world().FindObjectOfType<Controller::ConstructionController>();
+    ASSERT_NE(construction, nullptr);
+    auto portal = construction->ConstructAndPlaceDirectly(Model::Enum::BuildingType::PORTAL, Vector3(hq.x + 6.f, hq.y, 0.f),
+                                                          false, true, false);
+    ASSERT_TRUE(portal);
+    const int full = portal->hp;
+    auto air = construction->ConstructAndPlaceDirectly(TurretType::SAMSITE, Vector3(hq.x + 3.f, hq.y + 3.f, 0.f), false, true);
+    ASSERT_TRUE(air);
+    StepSeconds(20.f);
+    EXPECT_EQ(portal->hp, full) << "an anti-air turret fired at the portal";
+
+    construction->ConstructAndPlaceDirectly(TurretType::CANNON, Vector3(hq.x + 3.f, hq.y - 3.f, 0.f), false, true);
+    auto gone = [&] {
+        for (const auto& b : ConstructionModel::constructedBuildings)
+            if (b == portal) return false;
+        return true;
+    };
+    for (int frame = 0; frame < 60 * 240 && !gone(); ++frame) {
+        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+        Step();
+    }
+    EXPECT_LT(portal->hp, full);
+    EXPECT_TRUE(gone()) << "portal left with " << portal->hp << " of " << full;
 }
 
 }  // namespace

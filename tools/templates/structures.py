@@ -41,6 +41,11 @@ RIFT_OFFSET = (0.15, 0.2)    # where the map builder puts a rift, from a whole-n
 # front of the probed point.
 BOX_DEPTH_BUILDING = 4.0
 BOX_DEPTH_TURRET = 2.0
+# A portal's box reaches down to where turret shots fly (z -8.5, 7.6 deep, so from -4.7), or they
+# could never strike it: 8 deep around local z -2, it spans -7.5 to 0.5 at the building depth and
+# stays clear of the probe rays all the same.
+BOX_DEPTH_PORTAL = 8.0
+BOX_CENTER_PORTAL = -2.0
 
 # Draw order of the parts of one structure (they share its depth).
 ORDER_GROUND = -1   # range ring, rift source
@@ -93,12 +98,12 @@ def structure_view(kind, object_type, building_type=None, turret_type=None):
     return view(kind, object_type)
 
 
-def trigger_box(n, depth, origin=(0, 0)):
+def trigger_box(n, depth, origin=(0, 0), center_z=0.0):
     """The footprint's trigger box: every own cell corner inside, no neighbour's corner."""
     o = offsets(n)
     lo_x = o[0] + CELL_CORNER[0] - BOX_MARGIN + origin[0]
     lo_y = o[0] + CELL_CORNER[1] - BOX_MARGIN + origin[1]
-    return box((n, n, r(depth)), center=v3(lo_x + n / 2, lo_y + n / 2), trigger=True)
+    return box((n, n, r(depth)), center=v3(lo_x + n / 2, lo_y + n / 2, center_z), trigger=True)
 
 
 def cutout(n):
@@ -197,8 +202,10 @@ def building(stem, picture, n, cut, kind, extras):
     children += [build_space(n), indicator()]
     if cut:
         children.append(cutout(n))
+    box_shape = trigger_box(n, BOX_DEPTH_PORTAL, center_z=BOX_CENTER_PORTAL) if picture == "PORTAL" \
+        else trigger_box(n, BOX_DEPTH_BUILDING)
     return obj(stem.upper(), [structure_view(kind, "BUILDING", building_type=picture),
-                              trigger_box(n, BOX_DEPTH_BUILDING), animator("GENERIC_Building_Animator.json")],
+                              box_shape, animator("GENERIC_Building_Animator.json")],
                children)
 
 

@@ -206,7 +206,15 @@ engine::Transform* TurretView::ClosestEnemy() const {
 }
 
 engine::Transform* TurretView::Candidate() const {
-    if (!IsMineType(turret_->turretType)) return ClosestEnemy();
+    if (!IsMineType(turret_->turretType)) {
+        // Enemies come first; with none in reach, an enemy portal in reach is fired at.
+        engine::Transform* enemy = ClosestEnemy();
+        if (enemy && BattleExtension::HasFireCondition(*turret_, FirePosition(), enemy)) return enemy;
+        if (engine::Transform* portal =
+                BattleExtension::GetClosestPortal(FirePosition(), turret_->defenseType, static_cast<float>(turret_->range)))
+            if (BattleExtension::HasFireCondition(*turret_, FirePosition(), portal)) return portal;
+        return enemy;
+    }
     engine::GameObject* spot = GameExtension::GetRandomMaterialTransform();
     if (!spot) spot = GameExtension::GetRandomTerrainWall();
     return spot ? &spot->transform() : nullptr;
