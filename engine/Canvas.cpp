@@ -28,16 +28,13 @@ std::vector<Ref<Canvas>>& Registry() {
     return canvases;
 }
 
-void SyncTree(RectTransform& rt) {
-    rt.SyncSelf();
-    for (Transform* c : rt.children())
-        if (auto* child = RectTransform::Of(c)) SyncTree(*child);
-}
-
 void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch) {
     if (!o.activeInHierarchy()) return;
-    RectTransform* rt = RectTransform::Of(&o.transform());
-    if (!rt || rt->liveGraphics() > 0) {
+    if (RectTransform* rt = RectTransform::Of(&o.transform())) {
+        for (const Ref<Graphic>& ref : rt->liveGraphicList())
+            if (Graphic* g = ref.get(); g && g->isActiveAndEnabled() && !g->isDestroying()) out.push_back(g);
+    } else {
+        // A graphic on a plain transform is drawn too; such objects are rare, so look it up.
         scratch.clear();
         o.GetComponents<Graphic>(scratch);
         for (Graphic* g : scratch)
@@ -99,14 +96,18 @@ void Canvas::Rebuild() {
     float s = scaler && scaler->enabled() ? scaler->ComputeScale(screen) : 1.f;
     if (!(s > 0.f)) s = 1.f;
     scaleFactor_ = s;
-    rt->setLocalScale(Vector3(s, s, 1.f));
-    rt->setLocalRotation(Quaternion::identity());
+    // Written only when they differ: this runs twice a frame, and every transform write makes
+    // the world's caches measure again.
+    if (!(rt->localScale() == Vector3(s, s, 1.f))) rt->setLocalScale(Vector3(s, s, 1.f));
+    const Quaternion& q = rt->localRotation();
+    if (q.x != 0.f || q.y != 0.f || q.z != 0.f || q.w != 1.f) rt->setLocalRotation(Quaternion::identity());
     if (!(rt->anchorMin() == Vector2::zero()) || !(rt->anchorMax() == Vector2::zero()))
         rt->setAnchors(Vector2::zero(), Vector2::zero());
     if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->setPivot(Vector2(0.5f, 0.5f));
     if (!(rt->sizeDelta() == screen / s)) rt->setSizeDelta(screen / s);
-    rt->setPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.f));
-    SyncTree(*rt);
+    const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0.f);
+    if (rt->parent() || !(rt->localPosition() == centre)) rt->setPosition(centre);
+    rt->SyncSubtree();
     LayoutGroup::LayoutTree(*rt);
 }
 

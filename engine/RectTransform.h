@@ -1,12 +1,16 @@
 #pragma once
 #include <typeinfo>
+#include <vector>
 
 #include "engine/Rect.h"
+#include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace engine {
+
+class Graphic;
 
 // The transform of a canvas element: a rectangle placed by anchors inside its parent's rectangle.
 // Coordinates are canvas pixels with y up; for a screen-space canvas the world space of its
@@ -40,7 +44,10 @@ public:
 
     // Live (enabled on an active object) components of these kinds on the object, so that the
     // frame passes skip objects without them.
-    int liveGraphics() const { return liveGraphics_; }
+    int liveGraphics() const { return static_cast<int>(graphics_.size()); }
+    // The live graphics themselves, in the object's component order (the order they are drawn
+    // in), so that the canvas collects them without looking through every component.
+    const std::vector<Ref<Graphic>>& liveGraphicList() const { return graphics_; }
     int liveCanvasGroups() const { return liveCanvasGroups_; }
     int liveLayoutGroups() const { return liveLayoutGroups_; }
     int liveLayoutElements() const { return liveLayoutElements_; }
@@ -67,6 +74,9 @@ public:
 
     // The rectangle in local coordinates, relative to the pivot.
     Rect rect() const;
+    // The same for a given rectangle of the parent: top-down passes hand it down instead of
+    // having every element measure its ancestors again.
+    Rect RectIn(const Rect& parentRect) const;
     // Corners in world (canvas pixel) space: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector3 corners[4]);
     void GetLocalCorners(Vector3 corners[4]) const;
@@ -88,6 +98,9 @@ public:
     void Sync();
     // Sync of this element after its ancestors are current (used by top-down passes).
     void SyncSelf();
+    void SyncSelf(const Rect& parentRect);
+    // Sync of this element and everything below it, top down; its ancestors must be current.
+    void SyncSubtree();
 
     void Awake() override;
     void ReadFields(const FieldReader& fields) override;
@@ -99,10 +112,18 @@ private:
     friend class LayoutElement;
     Rect ParentRectOrEmpty() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
-    void Pull();
-    void Push();
+    // The parent's rectangle is only needed when a foreign write has to be read back; a caller
+    // that has it at hand passes it, else it is measured then.
+    void Pull(const Rect* parentRect = nullptr);
+    void Push(const Rect& parentRect);
     // Children placed relative to this rectangle follow a change of its size.
-    void PushChildren();
+    void PushChildren(const Rect& ownRect);
+    void SyncSubtree(const Rect& parentRect);
+    // Pull, the change itself, Push and the children, for the setters of the rectangle.
+    template <class Change>
+    void Reshape(Change&& change);
+    void AddLiveGraphic(Graphic& graphic);
+    void RemoveLiveGraphic(const Graphic& graphic);
 
     Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
     Vector2 anchorMax_ = Vector2(0.5f, 0.5f);
@@ -114,7 +135,7 @@ private:
     const Transform* writtenParent_ = nullptr;
     bool hasWritten_ = false;
     bool cloned_ = false;
-    int liveGraphics_ = 0;
+    std::vector<Ref<Graphic>> graphics_;
     int liveCanvasGroups_ = 0;
     int liveLayoutGroups_ = 0;
     int liveLayoutElements_ = 0;

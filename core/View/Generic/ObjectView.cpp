@@ -47,9 +47,11 @@ void ObjectView::UpdateDisplayObject() {}
 // Every map object hears every click: the clicked one is selected, all others are told they
 // are not.
 void ObjectView::OnObjectSelection(engine::GameObject* go) {
-    // Stand-in for the rule library's UI hit test until it fills the hook.
-    const bool clickOnMap = canClickNonUI ? canClickNonUI() : !engine::EventSystem::IsPointerOverUI();
-    if (go == &gameObject() && clickOnMap)
+    // Only the clicked object asks whether the click reached the map: every view hears every
+    // click, and the UI hit test is the costly part. The rule library fills the hook; until then
+    // the event system's own test stands in.
+    const bool clicked = go == &gameObject();
+    if (clicked && (canClickNonUI ? canClickNonUI() : !engine::EventSystem::IsPointerOverUI()))
         Selected(false);
     else
         Deselected();
