@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
@@ -42,6 +43,54 @@ void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& s
     }
     for (int i = 0, n = o.childObjectCount(); i < n; ++i) Collect(*o.childObject(i), out, scratch);
 }
+
+// What a transform's InverseTransformPoint does for its own level, given the point in its
+// parent's space.
+Vector3 IntoLocal(const Transform& t, const Vector3& inParent) {
+    Vector3 unrotated = t.localRotation().Inverse() * (inParent - t.localPosition());
+    auto safe = [](float v, float s) { return s == 0.f ? 0.f : v / s; };
+    const Vector3& scale = t.localScale();
+    return {safe(unrotated.x, scale.x), safe(unrotated.y, scale.y), safe(unrotated.z, scale.z)};
+}
+
+struct HitWalk {
+    std::vector<Graphic*>& out;
+    bool firstOnly;
+    std::vector<Graphic*> scratch;
+
+    bool Take(Graphic* g, bool inside) {
+        if (!g->raycastTarget || !inside || !CanvasGroup::BlocksRaycasts(g->gameObject())) return true;
+        out.push_back(g);
+        return !firstOnly;
+    }
+
+    // The reverse of the drawing order: the children from the last, then the object's own
+    // graphics from the last. pointInParent and parentRect are the point in the parent's space
+    // and the parent's rectangle (empty under a plain transform).
+    bool Visit(GameObject& o, const Vector3& pointInParent, const Rect& parentRect) {
+        if (!o.activeInHierarchy()) return true;
+        Transform& t = o.transform();
+        const Vector3 local = IntoLocal(t, pointInParent);
+        RectTransform* rt = RectTransform::Of(&t);
+        const Rect own = rt ? rt->RectIn(parentRect) : Rect();
+        for (int i = o.childObjectCount() - 1; i >= 0; --i)
+            if (!Visit(*o.childObject(i), local, own)) return false;
+        if (rt) {
+            const bool inside = RectTransform::Contains(own, local);
+            const auto& list = rt->liveGraphicList();
+            for (auto it = list.rbegin(); it != list.rend(); ++it)
+                if (Graphic* g = it->get(); g && g->isActiveAndEnabled() && !g->isDestroying())
+                    if (!Take(g, inside)) return false;
+        } else {
+            // Graphics on a plain transform have no rectangle to hit.
+            scratch.clear();
+            o.GetComponents<Graphic>(scratch);
+            for (auto it = scratch.rbegin(); it != scratch.rend(); ++it)
+                if ((*it)->isActiveAndEnabled() && !Take(*it, false)) return false;
+        }
+        return true;
+    }
+};
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
@@ -114,6 +163,15 @@ void Canvas::Rebuild() {
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
     std::vector<Graphic*> scratch;
     Collect(gameObject(), out, scratch);
+}
+
+bool Canvas::RaycastGraphics(Vector2 p, std::vector<Graphic*>& out, bool firstOnly) {
+    HitWalk walk{out, firstOnly, {}};
+    const Vector3 world(p.x, p.y, 0.f);
+    Transform* parent = transform().parent();
+    const RectTransform* parentRt = RectTransform::Of(parent);
+    return walk.Visit(gameObject(), parent ? parent->InverseTransformPoint(world) : world,
+                      parentRt ? parentRt->rect() : Rect());
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(World& world) {

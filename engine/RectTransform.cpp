@@ -78,6 +78,7 @@ void RectTransform::Push(const Rect& parentRect) {
     if (!(lp == localPosition())) setLocalPosition(lp);
     written_ = lp;
     writtenParent_ = parent();
+    pushedParentRect_ = parentRect;
     hasWritten_ = true;
 }
 
@@ -102,6 +103,10 @@ void RectTransform::Reshape(Change&& change) {
 void RectTransform::SyncSelf() { SyncSelf(ParentRectOrEmpty()); }
 
 void RectTransform::SyncSelf(const Rect& parentRect) {
+    // Every change of the anchors, pivot or anchored position pushes at once, so with the same
+    // parent, parent rectangle and local position a push would write what is already there.
+    if (hasWritten_ && !cloned_ && writtenParent_ == parent() && localPosition() == written_ && parentRect == pushedParentRect_)
+        return;
     Pull(&parentRect);
     Push(parentRect);
 }
@@ -135,37 +140,46 @@ void RectTransform::Awake() {
     for (const auto& c : gameObject().components()) {
         if (c.get() == this || !c->isActiveAndEnabled()) continue;
         if (auto* g = dynamic_cast<Graphic*>(c.get()))
-            AddLiveGraphic(*g);
+            AddLive(graphics_, *g);
         else if (dynamic_cast<CanvasGroup*>(c.get()))
             ++liveCanvasGroups_;
-        else if (dynamic_cast<LayoutGroup*>(c.get()))
-            ++liveLayoutGroups_;
-        else if (dynamic_cast<LayoutElement*>(c.get()))
-            ++liveLayoutElements_;
+        else if (auto* lg = dynamic_cast<LayoutGroup*>(c.get()))
+            AddLive(layoutGroups_, *lg);
+        else if (auto* le = dynamic_cast<LayoutElement*>(c.get()))
+            AddLive(layoutElements_, *le);
     }
 }
 
-void RectTransform::AddLiveGraphic(Graphic& graphic) {
-    for (const auto& r : graphics_)
-        if (r.raw() == &graphic) return;
-    graphics_.emplace_back(&graphic);
-    if (graphics_.size() == 1) return;
+template <class T>
+void RectTransform::AddLive(std::vector<Ref<T>>& list, T& component) {
+    for (const auto& r : list)
+        if (r.raw() == &component) return;
+    list.emplace_back(&component);
+    if (list.size() == 1) return;
     // Several on one object: keep them in component order, the order they are drawn in.
-    std::vector<Ref<Graphic>> ordered;
-    ordered.reserve(graphics_.size());
+    std::vector<Ref<T>> ordered;
+    ordered.reserve(list.size());
     for (const auto& c : gameObject().components())
-        for (const auto& r : graphics_)
+        for (const auto& r : list)
             if (static_cast<const Component*>(r.raw()) == c.get()) ordered.push_back(r);
-    graphics_ = std::move(ordered);
+    list = std::move(ordered);
 }
 
-void RectTransform::RemoveLiveGraphic(const Graphic& graphic) {
-    for (auto it = graphics_.begin(); it != graphics_.end(); ++it)
-        if (it->raw() == &graphic) {
-            graphics_.erase(it);
+template <class T>
+void RectTransform::RemoveLive(std::vector<Ref<T>>& list, const T& component) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->raw() == &component) {
+            list.erase(it);
             return;
         }
 }
+
+template void RectTransform::AddLive<Graphic>(std::vector<Ref<Graphic>>&, Graphic&);
+template void RectTransform::AddLive<LayoutGroup>(std::vector<Ref<LayoutGroup>>&, LayoutGroup&);
+template void RectTransform::AddLive<LayoutElement>(std::vector<Ref<LayoutElement>>&, LayoutElement&);
+template void RectTransform::RemoveLive<Graphic>(std::vector<Ref<Graphic>>&, const Graphic&);
+template void RectTransform::RemoveLive<LayoutGroup>(std::vector<Ref<LayoutGroup>>&, const LayoutGroup&);
+template void RectTransform::RemoveLive<LayoutElement>(std::vector<Ref<LayoutElement>>&, const LayoutElement&);
 
 Vector2 RectTransform::anchoredPosition() {
     Pull();
@@ -271,10 +285,8 @@ Rect RectTransform::worldRect() {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 point) {
-    Vector3 local = InverseTransformPoint(Vector3(point.x, point.y, 0.f));
-    Rect r = rect();
     // Closed on every edge: a click on the border line of a button still hits it.
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+    return Contains(rect(), InverseTransformPoint(Vector3(point.x, point.y, 0.f)));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Graphic;
+class LayoutElement;
+class LayoutGroup;
 
 // The transform of a canvas element: a rectangle placed by anchors inside its parent's rectangle.
 // Coordinates are canvas pixels with y up; for a screen-space canvas the world space of its
@@ -49,8 +51,11 @@ public:
     // in), so that the canvas collects them without looking through every component.
     const std::vector<Ref<Graphic>>& liveGraphicList() const { return graphics_; }
     int liveCanvasGroups() const { return liveCanvasGroups_; }
-    int liveLayoutGroups() const { return liveLayoutGroups_; }
-    int liveLayoutElements() const { return liveLayoutElements_; }
+    int liveLayoutGroups() const { return static_cast<int>(layoutGroups_.size()); }
+    int liveLayoutElements() const { return static_cast<int>(layoutElements_.size()); }
+    // Likewise for the layout passes, in component order.
+    const std::vector<Ref<LayoutGroup>>& liveLayoutGroupList() const { return layoutGroups_; }
+    const std::vector<Ref<LayoutElement>>& liveLayoutElementList() const { return layoutElements_; }
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }
@@ -84,6 +89,10 @@ public:
     Rect worldRect();
     // Whether a point in world (screen pixel) space lies inside the rectangle.
     bool ContainsWorldPoint(Vector2 point);
+    // Whether a point in an element's local space lies inside its rectangle (edges included).
+    static bool Contains(const Rect& rect, const Vector3& local) {
+        return local.x >= rect.xMin() && local.x <= rect.xMax() && local.y >= rect.yMin() && local.y <= rect.yMax();
+    }
 
     // Sets the size along an axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
@@ -122,8 +131,11 @@ private:
     // Pull, the change itself, Push and the children, for the setters of the rectangle.
     template <class Change>
     void Reshape(Change&& change);
-    void AddLiveGraphic(Graphic& graphic);
-    void RemoveLiveGraphic(const Graphic& graphic);
+    // Lists a live component of the object, keeping the object's component order.
+    template <class T>
+    void AddLive(std::vector<Ref<T>>& list, T& component);
+    template <class T>
+    static void RemoveLive(std::vector<Ref<T>>& list, const T& component);
 
     Vector2 anchorMin_ = Vector2(0.5f, 0.5f);
     Vector2 anchorMax_ = Vector2(0.5f, 0.5f);
@@ -133,12 +145,15 @@ private:
     // The local position last written here, to notice writes that went past us.
     Vector3 written_;
     const Transform* writtenParent_ = nullptr;
+    // The parent's rectangle of the last Push: with it, the position and the parent unchanged, a
+    // sync would write the same position again and is skipped.
+    Rect pushedParentRect_;
     bool hasWritten_ = false;
     bool cloned_ = false;
     std::vector<Ref<Graphic>> graphics_;
+    std::vector<Ref<LayoutGroup>> layoutGroups_;
+    std::vector<Ref<LayoutElement>> layoutElements_;
     int liveCanvasGroups_ = 0;
-    int liveLayoutGroups_ = 0;
-    int liveLayoutElements_ = 0;
 };
 
 }  // namespace engine
