@@ -109,23 +109,29 @@ float LayoutGroup::GetPreferredSize(RectTransform& rt, int axis) {
 float LayoutGroup::GetFlexibleSize(RectTransform& rt, int axis) { return LayoutProperty(rt, axis, Kind::Flexible); }
 
 namespace {
-void LayoutAxis(RectTransform& rt, int axis) {
-    GameObject& o = rt.gameObject();
-    if (!o.activeInHierarchy()) return;
+// Lays out the widths top down and lists the groups it ran, in that order, for the heights.
+void LayoutWidths(RectTransform& rt, std::vector<Ref<LayoutGroup>>& ran) {
+    if (!rt.gameObject().activeInHierarchy()) return;
     if (rt.liveLayoutGroups() > 0) {
-        // Copied: a group's layout may switch components on or off.
-        std::vector<Ref<LayoutGroup>> groups = rt.liveLayoutGroupList();
-        for (const auto& ref : groups)
-            if (LayoutGroup* g = ref.get(); g && g->isActiveAndEnabled()) g->SetLayout(axis);
+        const std::size_t first = ran.size();
+        // Copied: the list is the element's own.
+        ran.insert(ran.end(), rt.liveLayoutGroupList().begin(), rt.liveLayoutGroupList().end());
+        for (std::size_t i = first; i < ran.size(); ++i)
+            if (LayoutGroup* g = ran[i].get(); g && g->isActiveAndEnabled()) g->SetLayout(0);
     }
     for (Transform* c : rt.children())
-        if (auto* child = RectTransform::Of(c)) LayoutAxis(*child, axis);
+        if (auto* child = RectTransform::Of(c)) LayoutWidths(*child, ran);
 }
 }  // namespace
 
 void LayoutGroup::LayoutTree(RectTransform& root) {
-    LayoutAxis(root, 0);
-    LayoutAxis(root, 1);
+    // Placing children only writes their rectangles: no component is switched on or off and no
+    // object changes parent, so the heights run over the groups the width pass found, in the
+    // same top-down order, without a second walk over the tree.
+    std::vector<Ref<LayoutGroup>> ran;
+    LayoutWidths(root, ran);
+    for (const auto& ref : ran)
+        if (LayoutGroup* g = ref.get(); g && g->isActiveAndEnabled()) g->SetLayout(1);
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
