@@ -47,9 +47,14 @@ void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& s
 // What a transform's InverseTransformPoint does for its own level, given the point in its
 // parent's space.
 Vector3 IntoLocal(const Transform& t, const Vector3& inParent) {
-    Vector3 unrotated = t.localRotation().Inverse() * (inParent - t.localPosition());
-    auto safe = [](float v, float s) { return s == 0.f ? 0.f : v / s; };
+    const Quaternion& q = t.localRotation();
     const Vector3& scale = t.localScale();
+    // Most elements neither turn nor scale; for them the full sum gives exactly this (for finite
+    // points, the only ones that can hit anything).
+    if (q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f && scale.x == 1.f && scale.y == 1.f && scale.z == 1.f)
+        return inParent - t.localPosition();
+    Vector3 unrotated = q.Inverse() * (inParent - t.localPosition());
+    auto safe = [](float v, float s) { return s == 0.f ? 0.f : v / s; };
     return {safe(unrotated.x, scale.x), safe(unrotated.y, scale.y), safe(unrotated.z, scale.z)};
 }
 
