@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/CanvasGroup.h"
 #include "engine/CanvasScaler.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Debug.h"
@@ -28,16 +29,13 @@ std::vector<Ref<Canvas>>& Registry() {
     return canvases;
 }
 
-void SyncTree(RectTransform& rt) {
-    rt.SyncSelf();
-    for (Transform* c : rt.children())
-        if (auto* child = RectTransform::Of(c)) SyncTree(*child);
-}
-
 void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& scratch) {
     if (!o.activeInHierarchy()) return;
-    RectTransform* rt = RectTransform::Of(&o.transform());
-    if (!rt || rt->liveGraphics() > 0) {
+    if (RectTransform* rt = RectTransform::Of(&o.transform())) {
+        for (const Ref<Graphic>& ref : rt->liveGraphicList())
+            if (Graphic* g = ref.get(); g && g->isActiveAndEnabled() && !g->isDestroying()) out.push_back(g);
+    } else {
+        // A graphic on a plain transform is drawn too; such objects are rare, so look it up.
         scratch.clear();
         o.GetComponents<Graphic>(scratch);
         for (Graphic* g : scratch)
@@ -45,6 +43,59 @@ void Collect(GameObject& o, std::vector<Graphic*>& out, std::vector<Graphic*>& s
     }
     for (int i = 0, n = o.childObjectCount(); i < n; ++i) Collect(*o.childObject(i), out, scratch);
 }
+
+// What a transform's InverseTransformPoint does for its own level, given the point in its
+// parent's space.
+Vector3 IntoLocal(const Transform& t, const Vector3& inParent) {
+    const Quaternion& q = t.localRotation();
+    const Vector3& scale = t.localScale();
+    // Most elements neither turn nor scale; for them the full sum gives exactly this (for finite
+    // points, the only ones that can hit anything).
+    if (q.x == 0.f && q.y == 0.f && q.z == 0.f && q.w == 1.f && scale.x == 1.f && scale.y == 1.f && scale.z == 1.f)
+        return inParent - t.localPosition();
+    Vector3 unrotated = q.Inverse() * (inParent - t.localPosition());
+    auto safe = [](float v, float s) { return s == 0.f ? 0.f : v / s; };
+    return {safe(unrotated.x, scale.x), safe(unrotated.y, scale.y), safe(unrotated.z, scale.z)};
+}
+
+struct HitWalk {
+    std::vector<Graphic*>& out;
+    bool firstOnly;
+    std::vector<Graphic*> scratch;
+
+    bool Take(Graphic* g, bool inside) {
+        if (!g->raycastTarget || !inside || !CanvasGroup::BlocksRaycasts(g->gameObject())) return true;
+        out.push_back(g);
+        return !firstOnly;
+    }
+
+    // The reverse of the drawing order: the children from the last, then the object's own
+    // graphics from the last. pointInParent and parentRect are the point in the parent's space
+    // and the parent's rectangle (empty under a plain transform).
+    bool Visit(GameObject& o, const Vector3& pointInParent, const Rect& parentRect) {
+        if (!o.activeInHierarchy()) return true;
+        Transform& t = o.transform();
+        const Vector3 local = IntoLocal(t, pointInParent);
+        RectTransform* rt = RectTransform::Of(&t);
+        const Rect own = rt ? rt->RectIn(parentRect) : Rect();
+        for (int i = o.childObjectCount() - 1; i >= 0; --i)
+            if (!Visit(*o.childObject(i), local, own)) return false;
+        if (rt) {
+            const bool inside = RectTransform::Contains(own, local);
+            const auto& list = rt->liveGraphicList();
+            for (auto it = list.rbegin(); it != list.rend(); ++it)
+                if (Graphic* g = it->get(); g && g->isActiveAndEnabled() && !g->isDestroying())
+                    if (!Take(g, inside)) return false;
+        } else {
+            // Graphics on a plain transform have no rectangle to hit.
+            scratch.clear();
+            o.GetComponents<Graphic>(scratch);
+            for (auto it = scratch.rbegin(); it != scratch.rend(); ++it)
+                if ((*it)->isActiveAndEnabled() && !Take(*it, false)) return false;
+        }
+        return true;
+    }
+};
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
@@ -99,20 +150,33 @@ void Canvas::Rebuild() {
     float s = scaler && scaler->enabled() ? scaler->ComputeScale(screen) : 1.f;
     if (!(s > 0.f)) s = 1.f;
     scaleFactor_ = s;
-    rt->setLocalScale(Vector3(s, s, 1.f));
-    rt->setLocalRotation(Quaternion::identity());
+    // Written only when they differ: this runs twice a frame, and every transform write makes
+    // the world's caches measure again.
+    if (!(rt->localScale() == Vector3(s, s, 1.f))) rt->setLocalScale(Vector3(s, s, 1.f));
+    const Quaternion& q = rt->localRotation();
+    if (q.x != 0.f || q.y != 0.f || q.z != 0.f || q.w != 1.f) rt->setLocalRotation(Quaternion::identity());
     if (!(rt->anchorMin() == Vector2::zero()) || !(rt->anchorMax() == Vector2::zero()))
         rt->setAnchors(Vector2::zero(), Vector2::zero());
     if (!(rt->pivot() == Vector2(0.5f, 0.5f))) rt->setPivot(Vector2(0.5f, 0.5f));
     if (!(rt->sizeDelta() == screen / s)) rt->setSizeDelta(screen / s);
-    rt->setPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.f));
-    SyncTree(*rt);
+    const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0.f);
+    if (rt->parent() || !(rt->localPosition() == centre)) rt->setPosition(centre);
+    rt->SyncSubtree();
     LayoutGroup::LayoutTree(*rt);
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) {
     std::vector<Graphic*> scratch;
     Collect(gameObject(), out, scratch);
+}
+
+bool Canvas::RaycastGraphics(Vector2 p, std::vector<Graphic*>& out, bool firstOnly) {
+    HitWalk walk{out, firstOnly, {}};
+    const Vector3 world(p.x, p.y, 0.f);
+    Transform* parent = transform().parent();
+    const RectTransform* parentRt = RectTransform::Of(parent);
+    return walk.Visit(gameObject(), parent ? parent->InverseTransformPoint(world) : world,
+                      parentRt ? parentRt->rect() : Rect());
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(World& world) {

@@ -33,6 +33,11 @@ public:
     void Rebuild();
     // The graphics of this canvas in drawing order (later ones on top).
     void CollectGraphics(std::vector<Graphic*>& out);
+    // The raycast targets of this canvas under a screen point whose canvas groups block
+    // raycasts, topmost first, appended to out; with firstOnly it stops at the first. One walk
+    // down the tree carries the point into each element's space, so no element measures its
+    // ancestors again. False when it stopped early.
+    bool RaycastGraphics(Vector2 screenPoint, std::vector<Graphic*>& out, bool firstOnly);
 
     // Enabled root canvases of the world, in drawing order.
     static std::vector<Canvas*> RootCanvases(World& world);

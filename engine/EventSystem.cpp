@@ -17,40 +17,24 @@
 namespace engine {
 
 namespace {
-// Visits the raycast targets under a point, topmost first, until the visitor returns false.
-template <class F>
-void ForEachHit(World& world, Vector2 p, F&& visit) {
-    std::vector<Graphic*> graphics;
+// The raycast targets under a point, topmost first; later canvases are drawn on top.
+void Hits(World& world, Vector2 p, std::vector<Graphic*>& out, bool firstOnly) {
     auto canvases = Canvas::RootCanvases(world);
-    // Later canvases and later graphics are drawn on top, so walk both backwards.
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        graphics.clear();
-        (*it)->CollectGraphics(graphics);
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            Graphic* gr = *g;
-            if (!gr->raycastTarget || !gr->Raycast(p) || !CanvasGroup::BlocksRaycasts(gr->gameObject())) continue;
-            if (!visit(gr)) return;
-        }
-    }
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (!(*it)->RaycastGraphics(p, out, firstOnly)) return;
 }
 }  // namespace
 
 std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vector2 p) {
     std::vector<Graphic*> hits;
-    ForEachHit(world, p, [&](Graphic* g) {
-        hits.push_back(g);
-        return true;
-    });
+    Hits(world, p, hits, false);
     return hits;
 }
 
 Graphic* EventSystem::RaycastTop(World& world, Vector2 p) {
-    Graphic* top = nullptr;
-    ForEachHit(world, p, [&](Graphic* g) {
-        top = g;
-        return false;
-    });
-    return top;
+    std::vector<Graphic*> hits;
+    Hits(world, p, hits, true);
+    return hits.empty() ? nullptr : hits.front();
 }
 
 bool EventSystem::PointerPosition(Vector2& out, bool& down, bool& up) {

@@ -30,11 +30,11 @@ bool Graphic::Raycast(Vector2 screenPoint) {
 }
 
 void Graphic::OnEnable() {
-    if (RectTransform* rt = RectTransform::Of(&transform())) ++rt->liveGraphics_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) rt->AddLive(rt->graphics_, *this);
 }
 
 void Graphic::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(&transform()); rt && rt->liveGraphics_ > 0) --rt->liveGraphics_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) RectTransform::RemoveLive(rt->graphics_, *this);
 }
 
 void Graphic::ReadFields(const FieldReader& f) {

@@ -42,8 +42,9 @@ public:
     // The colour it is drawn with: own colour, tint, fade and the canvas groups above it.
     Color DrawColor() const;
 
-    // Whether the point (screen pixels) falls on the graphic.
-    virtual bool Raycast(Vector2 screenPoint);
+    // Whether the point (screen pixels) falls on the graphic's rectangle. Not virtual: the
+    // canvas's hit walk tests the same rectangle without calling it.
+    bool Raycast(Vector2 screenPoint);
     virtual void Draw(UIPainter& painter) {}
     // Sizes for layout groups (negative: no opinion). Axis 0 is the width.
     virtual float MinSize(int axis) { return -1.f; }

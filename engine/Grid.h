@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Vector3.h"
 #include "engine/Vector3Int.h"
@@ -9,7 +11,13 @@ namespace engine {
 // cell * cellSize in the local space of a layer (or of the grid itself).
 class Grid : public Component {
 public:
+    Grid() { ++generation_; }
+    Grid(const Grid& other) : Component(other), cellSize(other.cellSize) { ++generation_; }
+
     Vector3 cellSize = Vector3(1.f, 1.f, 1.f);
+
+    // Counts the grids ever made, so that a layer that remembers its grid notices a nearer one.
+    static std::uint64_t generation() { return generation_; }
 
     // Conversions through this object's own transform (layers use Tilemap's versions).
     Vector3 CellToLocal(const Vector3Int& cell) const { return Vector3::Scale(static_cast<Vector3>(cell), cellSize); }
@@ -25,6 +33,9 @@ public:
     static Vector3Int LocalToCell(const Vector3& local, const Vector3& cellSize);
 
     void ReadFields(const FieldReader& fields) override;
+
+private:
+    static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -9,12 +9,11 @@ namespace engine {
 VEXMOOR_REGISTER_COMPONENT(LayoutElement, "LayoutElement");
 
 void LayoutElement::OnEnable() {
-    if (RectTransform* rt = RectTransform::Of(&transform())) ++rt->liveLayoutElements_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) rt->AddLive(rt->layoutElements_, *this);
 }
 
 void LayoutElement::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(&transform()); rt && rt->liveLayoutElements_ > 0)
-        --rt->liveLayoutElements_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) RectTransform::RemoveLive(rt->layoutElements_, *this);
 }
 
 void LayoutElement::ReadFields(const FieldReader& f) {

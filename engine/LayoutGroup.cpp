@@ -8,6 +8,7 @@
 #include "engine/Graphic.h"
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 
 namespace engine {
 
@@ -49,8 +50,9 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         auto* rt = RectTransform::Of(c);
         if (!rt || !rt->gameObject().activeInHierarchy()) continue;
         if (rt->liveLayoutElements() > 0) {
-            auto* le = rt->GetComponent<LayoutElement>();
-            if (le && le->isActiveAndEnabled() && le->ignoreLayout) continue;
+            // The object's first layout element decides (objects carry one at most).
+            const LayoutElement* le = rt->liveLayoutElementList().front().get();
+            if (le && le->isActiveAndEnabled() && !le->isDestroying() && le->ignoreLayout) continue;
         }
         out.push_back(rt);
     }
@@ -71,28 +73,31 @@ float LayoutProperty(RectTransform& rt, int axis, Kind kind) {
             bestPriority = priority;
         }
     };
-    if (rt.liveLayoutElements() == 0 && rt.liveLayoutGroups() == 0 && rt.liveGraphics() == 0) return 0.f;
-    GameObject& o = rt.gameObject();
-    for (const auto& c : o.components()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* le = dynamic_cast<LayoutElement*>(c.get())) {
-            if (le->ignoreLayout) continue;
-            offer(kind == Kind::Min         ? le->minSize(axis)
-                  : kind == Kind::Preferred ? le->preferredSize(axis)
-                                            : le->flexibleSize(axis),
-                  1);
-        } else if (auto* g = dynamic_cast<LayoutGroup*>(c.get())) {
-            offer(kind == Kind::Min         ? g->MinSize(axis)
-                  : kind == Kind::Preferred ? g->PreferredSize(axis)
-                                            : g->FlexibleSize(axis),
-                  0);
-        } else if (auto* gr = dynamic_cast<Graphic*>(c.get())) {
-            if (kind == Kind::Min)
-                offer(gr->MinSize(axis), 0);
-            else if (kind == Kind::Preferred)
-                offer(gr->PreferredSize(axis), 0);
-        }
+    // The outcome does not depend on the order the opinions come in, so the element's lists of
+    // live components serve, without a look through every component of the object.
+    auto live = [](const Component* c) { return c && c->isActiveAndEnabled(); };
+    for (const auto& ref : rt.liveLayoutElementList()) {
+        LayoutElement* le = ref.get();
+        if (!live(le) || le->ignoreLayout) continue;
+        offer(kind == Kind::Min         ? le->minSize(axis)
+              : kind == Kind::Preferred ? le->preferredSize(axis)
+                                        : le->flexibleSize(axis),
+              1);
     }
+    for (const auto& ref : rt.liveLayoutGroupList()) {
+        LayoutGroup* g = ref.get();
+        if (!live(g)) continue;
+        offer(kind == Kind::Min         ? g->MinSize(axis)
+              : kind == Kind::Preferred ? g->PreferredSize(axis)
+                                        : g->FlexibleSize(axis),
+              0);
+    }
+    if (kind != Kind::Flexible)
+        for (const auto& ref : rt.liveGraphicList()) {
+            Graphic* gr = ref.get();
+            if (!live(gr)) continue;
+            offer(kind == Kind::Min ? gr->MinSize(axis) : gr->PreferredSize(axis), 0);
+        }
     return best < 0.f ? 0.f : best;
 }
 }  // namespace
@@ -104,20 +109,29 @@ float LayoutGroup::GetPreferredSize(RectTransform& rt, int axis) {
 float LayoutGroup::GetFlexibleSize(RectTransform& rt, int axis) { return LayoutProperty(rt, axis, Kind::Flexible); }
 
 namespace {
-void LayoutAxis(RectTransform& rt, int axis) {
-    GameObject& o = rt.gameObject();
-    if (!o.activeInHierarchy()) return;
-    if (rt.liveLayoutGroups() > 0)
-        for (const auto& c : o.components())
-            if (auto* g = dynamic_cast<LayoutGroup*>(c.get()); g && g->isActiveAndEnabled()) g->SetLayout(axis);
+// Lays out the widths top down and lists the groups it ran, in that order, for the heights.
+void LayoutWidths(RectTransform& rt, std::vector<Ref<LayoutGroup>>& ran) {
+    if (!rt.gameObject().activeInHierarchy()) return;
+    if (rt.liveLayoutGroups() > 0) {
+        const std::size_t first = ran.size();
+        // Copied: the list is the element's own.
+        ran.insert(ran.end(), rt.liveLayoutGroupList().begin(), rt.liveLayoutGroupList().end());
+        for (std::size_t i = first; i < ran.size(); ++i)
+            if (LayoutGroup* g = ran[i].get(); g && g->isActiveAndEnabled()) g->SetLayout(0);
+    }
     for (Transform* c : rt.children())
-        if (auto* child = RectTransform::Of(c)) LayoutAxis(*child, axis);
+        if (auto* child = RectTransform::Of(c)) LayoutWidths(*child, ran);
 }
 }  // namespace
 
 void LayoutGroup::LayoutTree(RectTransform& root) {
-    LayoutAxis(root, 0);
-    LayoutAxis(root, 1);
+    // Placing children only writes their rectangles: no component is switched on or off and no
+    // object changes parent, so the heights run over the groups the width pass found, in the
+    // same top-down order, without a second walk over the tree.
+    std::vector<Ref<LayoutGroup>> ran;
+    LayoutWidths(root, ran);
+    for (const auto& ref : ran)
+        if (LayoutGroup* g = ref.get(); g && g->isActiveAndEnabled()) g->SetLayout(1);
 }
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
@@ -159,11 +173,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
 }
 
 void LayoutGroup::OnEnable() {
-    if (RectTransform* rt = RectTransform::Of(&transform())) ++rt->liveLayoutGroups_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) rt->AddLive(rt->layoutGroups_, *this);
 }
 
 void LayoutGroup::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(&transform()); rt && rt->liveLayoutGroups_ > 0) --rt->liveLayoutGroups_;
+    if (RectTransform* rt = RectTransform::Of(&transform())) RectTransform::RemoveLive(rt->layoutGroups_, *this);
 }
 
 void LayoutGroup::ReadFields(const FieldReader& f) {

@@ -96,7 +96,27 @@ Bounds Tilemap::localBounds() const {
     return b;
 }
 
-Grid* Tilemap::layoutGrid() const { return GetComponentInParent<Grid>(); }
+bool Tilemap::GridStillNearest() const {
+    const Grid* grid = grid_.get();
+    if (!grid || grid->isDestroying() || gridGeneration_ != Grid::generation()) return false;
+    const Transform* t = &transform();
+    for (const Transform* parent : gridChain_) {
+        if (t->parent() != parent) return false;
+        t = parent;
+    }
+    return t == &grid->transform();
+}
+
+Grid* Tilemap::layoutGrid() const {
+    if (GridStillNearest()) return grid_.get();
+    Grid* grid = GetComponentInParent<Grid>();
+    grid_ = grid;
+    gridGeneration_ = Grid::generation();
+    gridChain_.clear();
+    if (grid)
+        for (const Transform* t = &transform(); t != &grid->transform(); t = t->parent()) gridChain_.push_back(t->parent());
+    return grid;
+}
 
 Vector3 Tilemap::cellSize() const {
     const Grid* grid = layoutGrid();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "engine/BoundsInt.h"
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "engine/Tile.h"
 #include "engine/Vector3.h"
 #include "engine/Vector3Int.h"
@@ -73,6 +75,9 @@ public:
     // The cell's corner plus the tile anchor.
     Vector3 GetCellCenterWorld(const Vector3Int& cell) const;
     Vector3Int WorldToCell(const Vector3& world) const;
+    // The nearest grid at or above the layer. It is remembered, since every cell conversion asks
+    // for it: looked up again once it is gone, a link of the chain up to it changed parent, or a
+    // grid was made anywhere (it could be a nearer one).
     Grid* layoutGrid() const;
 
     // Drawing reads the cells every frame; nothing to refresh.
@@ -83,12 +88,17 @@ public:
 
 private:
     void Include(const Vector3Int& cell);
+    bool GridStillNearest() const;
 
     std::unordered_map<Vector3Int, std::shared_ptr<Tile>> cells_;
     Vector3Int origin_;
     Vector3Int size_;
     mutable std::vector<std::pair<Vector3Int, Tile*>> ordered_;
     mutable bool orderDirty_ = true;
+    mutable Ref<Grid> grid_;
+    // The parent of each transform from the layer's up to the grid's, as they were when found.
+    mutable std::vector<const Transform*> gridChain_;
+    mutable std::uint64_t gridGeneration_ = 0;
 };
 
 }  // namespace engine

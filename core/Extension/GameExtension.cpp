@@ -709,7 +709,8 @@ bool GameExtension::CanClickNonUI() {
     // A release that a button took is no click on the map, even when the button's panel closed
     // on it and the map lies bare under the pointer now.
     if (events && events->ReleasedOverUIThisFrame()) return false;
-    return !events || events->RaycastAll(*world, point).empty();
+    // Any target under the point will do, so the topmost one answers without listing the rest.
+    return !events || events->RaycastTop(*world, point) == nullptr;
 }
 
 bool GameExtension::IsResource(const engine::Collider* collider) { return Carries(ObjectOf(collider), Kind::Resource); }

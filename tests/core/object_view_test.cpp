@@ -203,13 +203,17 @@ TEST_F(ObjectViewTest, AClickOverTheUserInterfaceSelectsNothing) {
     EXPECT_EQ(v->calls.back(), "Deselected");
 }
 
-// The UI hit test walks every canvas: a click on a map of many objects asks it once.
-TEST_F(ObjectViewTest, OnlyTheClickedObjectAsksWhetherTheClickReachedTheMap) {
-    static int asked;
+// The UI hit test is the costly part of a click: with many views on the map only the clicked
+// one asks it, and a click on no object asks nothing.
+TEST_F(ObjectViewTest, OnlyTheClickedViewAsksWhetherTheClickReachedTheMap) {
+    static int asked = 0;
     asked = 0;
-    ObjectView::canClickNonUI = [] { return ++asked > 0; };
+    ObjectView::canClickNonUI = [] {
+        ++asked;
+        return true;
+    };
     std::vector<ProbeView*> views;
-    for (int i = 0; i < 20; ++i) views.push_back(MakeView("Probe" + std::to_string(i)));
+    for (int i = 0; i < 20; ++i) views.push_back(MakeView("View" + std::to_string(i)));
     UIEvent::OBJECT_SELECTED.Raise(&views[7]->gameObject());
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(views[7]->calls.back(), "Selected");

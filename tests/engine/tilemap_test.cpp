@@ -290,3 +290,43 @@ TEST_F(TilemapTest, TileFieldsAreReadFromData) {
         EXPECT_NE(std::string(e.what()).find("broken"), std::string::npos) << e.what();
     }
 }
+
+// The layer remembers its grid; every change that could make another grid the nearest one must
+// be seen at once.
+TEST_F(TilemapTest, LayersFollowTheNearestGridThroughEveryChange) {
+    grid->cellSize = Vector3(2, 2, 1);
+    EXPECT_EQ(layer->cellSize(), Vector3(2, 2, 1));
+    grid->cellSize = Vector3(3, 3, 1);
+    EXPECT_EQ(layer->cellSize(), Vector3(3, 3, 1)) << "the grid's own fields are read live";
+
+    Grid* other = CreateWith<Grid>("Other");
+    other->cellSize = Vector3(5, 5, 1);
+    layer->transform().SetParent(&other->transform());
+    EXPECT_EQ(layer->layoutGrid(), other) << "re-parented under another grid";
+
+    // A plain object between the layer and its grid, moved under the first grid.
+    GameObject* mid = Create("Mid", &other->transform());
+    layer->transform().SetParent(&mid->transform());
+    EXPECT_EQ(layer->layoutGrid(), other);
+    mid->transform().SetParent(&grid->transform());
+    EXPECT_EQ(layer->layoutGrid(), grid) << "an ancestor changed parent";
+
+    // A grid added between them is nearer.
+    Grid* nearer = mid->AddComponent<Grid>();
+    nearer->cellSize = Vector3(7, 7, 1);
+    EXPECT_EQ(layer->cellSize(), Vector3(7, 7, 1));
+
+    // A grid on its way out no longer counts, nor once it is gone.
+    world().Destroy(nearer);
+    EXPECT_EQ(layer->layoutGrid(), grid);
+    Step();
+    EXPECT_EQ(layer->layoutGrid(), grid);
+    world().Destroy(&grid->gameObject());
+    Step();
+    GameObject* loose = Create("Loose");
+    auto* alone = loose->AddComponent<Tilemap>();
+    EXPECT_EQ(alone->layoutGrid(), nullptr);
+    EXPECT_EQ(alone->cellSize(), Vector3::one()) << "no grid: unit cells";
+    Grid* own = loose->AddComponent<Grid>();
+    EXPECT_EQ(alone->layoutGrid(), own) << "a grid on the layer's own object";
+}

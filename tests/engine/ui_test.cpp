@@ -18,6 +18,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/RectTransform.h"
 #include "engine/RichText.h"
+#include "engine/TextLabel.h"
 #include "engine/TextRenderer.h"
 #include "engine/Toggle.h"
 #include "engine/ToggleGroup.h"
@@ -518,4 +519,130 @@ TEST_F(UiTest, CameraImageDrawsItsCameraInsideTheElementOnly) {
     EXPECT_FALSE(cam->enabled());
     panel->SetActive(true);
     EXPECT_TRUE(cam->enabled());
+}
+
+// The hit walk carries the point down the tree; it must find exactly what testing every
+// graphic's own rectangle finds, in the same topmost-first order, through rotation, scale, a
+// plain transform in between, canvas groups and targets switched off.
+TEST_F(UiTest, HitTestsFindWhatEachGraphicsOwnRectangleHolds) {
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* panel = MakeRect("Panel", canvas, Vector2(-100, 40), Vector2(400, 300));
+    panel->setLocalRotation(Quaternion::Euler(0, 0, 30));
+    panel->setLocalScale(Vector3(1.5f, 0.8f, 1));
+    panel->gameObject().AddComponent<Image>();
+    RectTransform* stretched = MakeRect("Stretched", panel, Vector2(), Vector2(-40, -40));
+    stretched->setAnchors(Vector2(0, 0), Vector2(1, 1));
+    stretched->gameObject().AddComponent<Image>();
+    stretched->gameObject().AddComponent<TextLabel>()->setText("both");
+    RectTransform* corner = MakeRect("Corner", stretched, Vector2(20, -20), Vector2(80, 60));
+    corner->setAnchors(Vector2(0, 1), Vector2(0, 1));
+    corner->setLocalRotation(Quaternion::Euler(0, 0, -50));
+    corner->gameObject().AddComponent<Image>();
+    GameObject* plain = Create("Plain", panel);
+    plain->transform().setLocalPosition(Vector3(60, -30, 0));
+    RectTransform* underPlain = MakeRect("UnderPlain", &plain->transform(), Vector2(5, 5), Vector2(70, 50));
+    underPlain->gameObject().AddComponent<Image>();
+    RectTransform* quiet = MakeRect("Quiet", panel, Vector2(-120, 0), Vector2(90, 90));
+    quiet->gameObject().AddComponent<Image>();
+    quiet->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    RectTransform* ghost = MakeRect("Ghost", canvas, Vector2(300, -200), Vector2(120, 120));
+    ghost->gameObject().AddComponent<Image>()->raycastTarget = false;
+    RectTransform* other = MakeCanvas("Other", 2);
+    MakeRect("OnTop", other, Vector2(-100, 40), Vector2(60, 60))->gameObject().AddComponent<Image>();
+    Step();
+
+    auto* es = world().FindService<EventSystem>();
+    ASSERT_NE(es, nullptr);
+    int hits = 0, misses = 0, stacked = 0;
+    for (float x = 0; x <= 1280; x += 16)
+        for (float y = 0; y <= 720; y += 16) {
+            const Vector2 p(x, y);
+            std::vector<Graphic*> expected;
+            auto canvases = Canvas::RootCanvases(world());
+            for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+                std::vector<Graphic*> drawn;
+                (*c)->CollectGraphics(drawn);
+                for (auto g = drawn.rbegin(); g != drawn.rend(); ++g)
+                    if ((*g)->raycastTarget && (*g)->Raycast(p) && CanvasGroup::BlocksRaycasts((*g)->gameObject()))
+                        expected.push_back(*g);
+            }
+            ASSERT_EQ(es->RaycastAll(world(), p), expected) << "at " << x << ", " << y;
+            EXPECT_EQ(es->RaycastTop(world(), p), expected.empty() ? nullptr : expected.front());
+            (expected.empty() ? misses : hits)++;
+            stacked += expected.size() > 2;
+        }
+    EXPECT_GT(hits, 50);
+    EXPECT_GT(misses, 50);
+    EXPECT_GT(stacked, 10) << "points where several elements lie over one another";
+
+    // On one object the later component is drawn later, so it is hit first.
+    std::vector<Graphic*> both = es->RaycastAll(world(), Vector2(540, 400));
+    ASSERT_GE(both.size(), 2u);
+}
+
+// Graphics are found through the lists their element keeps; these must follow every way a
+// graphic comes and goes.
+TEST_F(UiTest, AnElementListsItsLiveGraphicsInComponentOrder) {
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* box = MakeRect("Box", canvas, Vector2(), Vector2(100, 100));
+    auto* image = box->gameObject().AddComponent<Image>();
+    auto* label = box->gameObject().AddComponent<TextLabel>();
+    Step();
+    auto* es = world().FindService<EventSystem>();
+    ASSERT_NE(es, nullptr);
+    const Vector2 centre(640, 360);
+    auto hits = [&] { return es->RaycastAll(world(), centre); };
+    EXPECT_EQ(hits(), (std::vector<Graphic*>{label, image}));
+
+    image->setEnabled(false);
+    EXPECT_EQ(hits(), (std::vector<Graphic*>{label}));
+    image->setEnabled(true);
+    EXPECT_EQ(hits(), (std::vector<Graphic*>{label, image})) << "re-enabled, it keeps its place";
+    box->gameObject().SetActive(false);
+    EXPECT_TRUE(hits().empty());
+    box->gameObject().SetActive(true);
+    world().Destroy(label);
+    EXPECT_EQ(hits(), (std::vector<Graphic*>{image})) << "a graphic being destroyed is not hit";
+    Step();
+    EXPECT_EQ(box->liveGraphics(), 1);
+
+    // A rect transform added to a live object with a graphic already on it lists that graphic.
+    GameObject* late = Create("Late", canvas);
+    auto* lateImage = late->AddComponent<Image>();
+    auto* lateRect = late->AddComponent<RectTransform>();
+    lateRect->setSizeDelta(Vector2(40, 40));
+    lateRect->setAnchoredPosition(Vector2(300, 0));
+    EXPECT_EQ(es->RaycastTop(world(), Vector2(940, 360)), lateImage);
+    EXPECT_EQ(lateRect->liveGraphics(), 1);
+}
+
+// A still UI writes no transform in its layout passes, so the world's caches that watch the
+// transform change count stay valid; a change still reaches the children.
+TEST_F(UiTest, AStillUiWritesNoTransformsAndAChangeStillReachesTheChildren) {
+    RectTransform* canvas = MakeCanvas();
+    auto* scaler = canvas->gameObject().AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = Vector2(640, 360);
+    RectTransform* column = MakeRect("Column", canvas, Vector2(), Vector2(200, 300));
+    column->gameObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform* rows[3];
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = MakeRect("Row" + std::to_string(i), column, Vector2(), Vector2(200, 40));
+        rows[i]->gameObject().AddComponent<Image>();
+        RectTransform* tip = MakeRect("Tip", rows[i], Vector2(0, 0), Vector2(10, 10));
+        tip->setAnchors(Vector2(1, 1), Vector2(1, 1));
+    }
+    Step(2);
+    const auto before = Transform::changeCount();
+    const Rect tipBefore = rows[2]->GetChild(0) ? static_cast<RectTransform*>(rows[2]->GetChild(0))->worldRect() : Rect();
+    Step(3);
+    EXPECT_EQ(Transform::changeCount(), before);
+
+    // The column grows: its rows and their corner tips move with it.
+    column->setSizeDelta(Vector2(300, 300));
+    Step();
+    auto* tip = RectTransform::Of(rows[2]->GetChild(0));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NEAR(tip->worldRect().xMax() - tipBefore.xMax(), 2.f * 50.f, 1e-3f) << "half the growth, at scale 2";
+    EXPECT_NEAR(rows[2]->rect().width, 300.f, 1e-3f) << "the rows fill the column's width";
 }

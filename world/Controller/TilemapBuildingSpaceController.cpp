@@ -79,13 +79,14 @@ void TilemapBuildingSpaceController::Refresh(std::string) {
 }
 
 bool TilemapBuildingSpaceController::IsGreen(const engine::Vector3Int& cell) const {
-    const engine::Vector3 corner = buildingSpaceMap->CellToWorld(cell);
-    const engine::Vector3 centre = buildingSpaceMap->GetCellCenterWorld(cell);
+    // The corner and centre are measured only where they are used: this runs for every cell.
     if (collectorPlacement)
-        return GameExtension::IsOnExogasSource(corner) && GameExtension::IsInEnergyRange(cell) &&
+        return GameExtension::IsOnExogasSource(buildingSpaceMap->CellToWorld(cell)) && GameExtension::IsInEnergyRange(cell) &&
                !GameExtension::IsBuildingAt(buildingSpaceMap, cell);
     // Wind turbines make their own energy: the web does not matter for them.
-    if (turbinePlacement) return GameExtension::IsNoBuildingRelevantColliderAt(centre) && !GameExtension::IsWater(corner);
+    if (turbinePlacement)
+        return GameExtension::IsNoBuildingRelevantColliderAt(buildingSpaceMap->GetCellCenterWorld(cell)) &&
+               !GameExtension::IsWater(buildingSpaceMap->CellToWorld(cell));
     return GameExtension::IsGreenTileCondition(buildingSpaceMap, cell);
 }
 
