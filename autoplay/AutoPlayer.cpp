@@ -10,9 +10,11 @@
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
 #include "core/Extension/GameExtension.h"
+#include "core/Extension/ModelExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
+#include "core/Model/Basic/EnemyModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
@@ -500,7 +502,8 @@ BuildingItemView* AutoPlayer::BestTurretItem() const {
         if (wantAir && t->defenseType != Model::Enum::DefenseType::ANTI_GROUND) score += 12.f;
         if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
         // Out of reach for now: still a choice, but the affordable ones come first.
-        if (!Affordable(*t)) score -= 25.f;
+        if (!Affordable(*t)) score -= ScarcityPenalty(*t);
+        score += HuntBonus(*t);
         if (score > bestScore) {
             bestScore = score;
             best = item;
@@ -580,6 +583,7 @@ bool AutoPlayer::OrderNext() {
         if (int r = need(focus != nullptr, focus)) return r > 0;
     }
     if (int r = need(Count(BuildingType::POWER_PLANT) < 1, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
+    if (int r = need(true, DefenceItem())) return r > 0;
     if (int r = need(turrets < 2, BestTurretItem())) return r > 0;
     const int collectors = Count(BuildingType::COLLECTOR);
     const int collectorCap = missionType_ == MissionType::HARVEST_ALL_EXOGAS ? 12 : 2;
@@ -738,6 +742,8 @@ std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& buil
             auto guard = PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 6.f, 3.f, std::nullopt, OwnPositions(true), 2.f);
             out.insert(out.begin(), guard.begin(), guard.end());
         }
+        if (const auto guard = GuardCandidates(); !guard.empty()) out.insert(out.begin(), guard.begin(), guard.end());
+        if (const auto reach = ReachCandidates(*turret); !reach.empty()) out.insert(out.begin(), reach.begin(), reach.end());
         return out;
     }
     switch (building.buildingType) {
@@ -911,11 +917,14 @@ std::optional<engine::Vector3> AutoPlayer::Straggler() const {
     if (!hq || live.empty() || live.size() > 12) return std::nullopt;
     std::optional<engine::Vector3> nearest;
     float best = std::numeric_limits<float>::max();
-    for (engine::Transform* enemy : live)
-        if (const float d = Distance2D(*hq, enemy->position()); d < best) {
+    for (engine::Transform* enemy : live) {
+        // A unit that moves about (a ship on patrol) is hunted where it came closest.
+        const engine::Vector3 p = ClosestSeen(enemy, *hq);
+        if (const float d = Distance2D(*hq, p); d < best) {
             best = d;
-            nearest = enemy->position();
+            nearest = p;
         }
+    }
     return nearest;
 }
 
@@ -975,6 +984,95 @@ std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
             }
     }
     return nearest;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Defence.
+
+// Units the turrets ignore until a radar station stands.
+bool AutoPlayer::StealthEnemySeen() const {
+    if (!Extension::ModelExtensionHooks::enemyModelOf) return false;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (const auto model = Extension::ModelExtensionHooks::enemyModelOf(enemy->gameObject()); model && model->isStealh)
+            return true;
+    return false;
+}
+
+// What the defence needs before more turrets: a radar station once stealthy units walk about,
+// and a turret in reach of a straggler that none covers.
+BuildingItemView* AutoPlayer::DefenceItem() {
+    if (!stealthSeen_ && StealthEnemySeen()) {
+        stealthSeen_ = true;
+        engine::Debug::Log("AutoPlayer:DefenceItem stealthy enemies seen; a radar station is wanted");
+    }
+    if (stealthSeen_ && Count(BuildingType::RADAR_STATION) < 1) return FindBuildingItem(BuildingType::RADAR_STATION);
+    return HuntItem();
+}
+
+// How much a turret out of reach is marked down: cash comes in steadily, so waiting for it is
+// fine; exogas and materials come slowly, so a turret short of them would stall every order.
+float AutoPlayer::ScarcityPenalty(const TurretModel& t) const {
+    const bool shortOfGoods = ResourcesModel::EXOGAS() < t.costExo || ResourcesModel::MATERIALS() < t.costMaterial;
+    return shortOfGoods ? 80.f : 25.f;
+}
+
+// Where the building the mission is about stands far from the headquarters, half the turrets go
+// round it: the enemy strikes there too, and the turrets at the base cannot reach.
+std::vector<engine::Vector3> AutoPlayer::GuardCandidates() const {
+    if (!mission_ || !mission_->assignedBuildingInFocus) return {};
+    if (missionType_ != MissionType::PROTECT_BUILDING && missionType_ != MissionType::SAVE_THE_WRECK) return {};
+    const auto hq = Headquarters();
+    const engine::Vector3 f = PositionOf(*mission_->assignedBuildingInFocus);
+    if (!hq || Distance2D(*hq, f) < 12.f) return {};
+    int near = 0;
+    const std::vector<engine::Vector3> turrets = OwnPositions(true);
+    for (const auto& p : turrets)
+        if (Distance2D(p, f) < 9.f) ++near;
+    if (near * 2 > static_cast<int>(turrets.size()) + 1) return {};
+    return PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 8.f, 3.5f, std::nullopt, turrets, 1.5f);
+}
+
+// A straggler out at sea or beyond the border has no free cell beside it: the turrets that hunt
+// it stand on the nearest green cells within their own range, and the longest reach is wanted.
+std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turret) const {
+    const auto straggler = Straggler();
+    if (!straggler) return {};
+    const float reach = std::max(3.f, static_cast<float>(turret.range) - 1.f);
+    return PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, reach, 3.f, std::nullopt,
+                                  OwnPositions(true), 1.5f);
+}
+
+float AutoPlayer::HuntBonus(const TurretModel& turret) const {
+    return Straggler() ? static_cast<float>(turret.range) * 1.5f : 0.f;
+}
+
+// The point nearest the headquarters at which an enemy has been seen so far.
+engine::Vector3 AutoPlayer::ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const {
+    closestSeen_.erase(std::remove_if(closestSeen_.begin(), closestSeen_.end(), [](const auto& e) { return !e.first; }),
+                       closestSeen_.end());
+    const engine::Vector3 now = enemy->position();
+    for (auto& [ref, seen] : closestSeen_)
+        if (ref.get() == enemy) {
+            if (Distance2D(hq, now) < Distance2D(hq, seen)) seen = now;
+            return seen;
+        }
+    closestSeen_.emplace_back(engine::Ref<engine::Transform>(enemy), now);
+    return now;
+}
+
+// The turret that reaches a straggler no turret covers yet, or the web toward where it can stand.
+BuildingItemView* AutoPlayer::HuntItem() const {
+    const auto straggler = Straggler();
+    if (!straggler) return nullptr;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()))
+            if (Distance2D(PositionOf(*b), *straggler) <= static_cast<float>(t->range)) return nullptr;
+    BuildingItemView* hunter = BestTurretItem();
+    const TurretModel* model = TurretOf(hunter);
+    if (!model) return nullptr;
+    for (const auto& p : ReachCandidates(*model))
+        if (GameExtension::IsInEnergyRange(p)) return hunter;
+    return FindBuildingItem(BuildingType::WIND_TURBINE);
 }
 
 }  // namespace Autoplay

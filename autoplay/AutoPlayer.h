@@ -25,6 +25,7 @@ namespace Model::Basic {
 class BuildingModel;
 class CostsGainModel;
 class MissionModel;
+class TurretModel;
 }  // namespace Model::Basic
 namespace View::UI {
 class BaseUpgradeItemView;
@@ -141,6 +142,15 @@ private:
     std::optional<engine::Vector3> FarTarget() const;
     std::optional<engine::Vector3> NearestPortal() const;
     std::optional<engine::Vector3> Straggler() const;
+    // Defence.
+    bool StealthEnemySeen() const;
+    View::UI::BuildingItemView* DefenceItem();
+    float ScarcityPenalty(const Model::Basic::TurretModel& turret) const;
+    std::vector<engine::Vector3> GuardCandidates() const;
+    std::vector<engine::Vector3> ReachCandidates(const Model::Basic::TurretModel& turret) const;
+    float HuntBonus(const Model::Basic::TurretModel& turret) const;
+    engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
+    View::UI::BuildingItemView* HuntItem() const;
     bool HasFarTarget() const { return FarTarget().has_value(); }
     Controller::UIHUDController* Hud() const;
     float GameSeconds() const;
@@ -179,6 +189,9 @@ private:
     int incomingCount_ = 0;
     float lastLaunch_ = 0.f;
     bool researchRunning_ = false;
+    bool stealthSeen_ = false;
+    // Each enemy's point nearest the headquarters so far, for hunting the ones that move about.
+    mutable std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> closestSeen_;
 };
 
 }  // namespace Autoplay
