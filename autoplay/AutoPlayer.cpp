@@ -17,6 +17,7 @@
 #include "core/Model/Basic/EnemyModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Basic/ResourceModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
 #include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/TurretModel.h"
@@ -41,6 +42,7 @@
 #include "engine/Input.h"
 #include "engine/Localize.h"
 #include "engine/PointerEventData.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -316,6 +318,7 @@ void AutoPlayer::Think() {
     if (!Headquarters()) return;
     if (StartPlacementOfCompleteItem()) return;
     if (LaunchSuperweapon()) return;
+    if (HarvestFirst()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
     if (HarvestMaterials()) return;
@@ -369,19 +372,25 @@ bool AutoPlayer::HarvestMaterials() {
     const auto hq = Headquarters();
     engine::Transform* materials = SceneTransforms::MATERIALS();
     if (!hq || !materials) return false;
+    NoteFruitlessHarvest();
     std::optional<engine::Vector3> nearest;
+    View::Resources::MaterialView* chosen = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* child : materials->children()) {
         engine::GameObject& go = child->gameObject();
-        if (go.isDestroying() || !go.activeInHierarchy() || !go.GetComponent<View::Resources::MaterialView>()) continue;
+        auto* deposit = go.GetComponent<View::Resources::MaterialView>();
+        if (go.isDestroying() || !go.activeInHierarchy() || !deposit) continue;
         const engine::Vector3 p = child->position();
-        if (!GameExtension::IsInEnergyRange(p)) continue;
-        if (const float d = Distance2D(*hq, p); d < best) {
+        if (!GameExtension::IsInEnergyRange(p) || HarvestSkipped(deposit)) continue;
+        if (const float d = Distance2D(HarvestFrom(*hq), p); d < best) {
             best = d;
             nearest = p;
+            chosen = deposit;
         }
     }
     if (!nearest) return false;
+    lastHarvest_ = engine::Ref<View::Resources::MaterialView>(chosen);
+    lastHarvestHp_ = chosen->model ? chosen->model->hp : 0;
     PointerClick click;
     click.target = *nearest;
     pointer_ = click;
@@ -742,8 +751,8 @@ std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& buil
             auto guard = PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 6.f, 3.f, std::nullopt, OwnPositions(true), 2.f);
             out.insert(out.begin(), guard.begin(), guard.end());
         }
-        if (const auto guard = GuardCandidates(); !guard.empty()) out.insert(out.begin(), guard.begin(), guard.end());
         if (const auto reach = ReachCandidates(*turret); !reach.empty()) out.insert(out.begin(), reach.begin(), reach.end());
+        if (const auto guard = GuardCandidates(); !guard.empty()) out.insert(out.begin(), guard.begin(), guard.end());
         return out;
     }
     switch (building.buildingType) {
@@ -823,6 +832,11 @@ bool AutoPlayer::StepPointer() {
     if (!camera) return false;
     switch (p.stage) {
         case 0:
+            if (OnScreenForHarvest(p)) {
+                p.stage = 2;
+                p.frames = 0;
+                return true;
+            }
             CameraEvent::CAMERA_FOCUS.Raise(p.target);
             p.stage = 1;
             p.frames = 0;
@@ -917,14 +931,11 @@ std::optional<engine::Vector3> AutoPlayer::Straggler() const {
     if (!hq || live.empty() || live.size() > 12) return std::nullopt;
     std::optional<engine::Vector3> nearest;
     float best = std::numeric_limits<float>::max();
-    for (engine::Transform* enemy : live) {
-        // A unit that moves about (a ship on patrol) is hunted where it came closest.
-        const engine::Vector3 p = ClosestSeen(enemy, *hq);
-        if (const float d = Distance2D(*hq, p); d < best) {
+    for (engine::Transform* enemy : live)
+        if (const float d = Distance2D(*hq, enemy->position()); d < best) {
             best = d;
-            nearest = p;
+            nearest = enemy->position();
         }
-    }
     return nearest;
 }
 
@@ -1028,18 +1039,33 @@ std::vector<engine::Vector3> AutoPlayer::GuardCandidates() const {
     const std::vector<engine::Vector3> turrets = OwnPositions(true);
     for (const auto& p : turrets)
         if (Distance2D(p, f) < 9.f) ++near;
-    if (near * 2 > static_cast<int>(turrets.size()) + 1) return {};
+    // An enemy at the building calls for turrets there whatever stands already.
+    bool threatened = false;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (Distance2D(enemy->position(), f) < 14.f) threatened = true;
+    if (!threatened && near * 2 > static_cast<int>(turrets.size()) + 1) return {};
     return PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 8.f, 3.5f, std::nullopt, turrets, 1.5f);
 }
 
 // A straggler out at sea or beyond the border has no free cell beside it: the turrets that hunt
 // it stand on the nearest green cells within their own range, and the longest reach is wanted.
+// A unit that moves about (a ship on patrol) is also sought where it came closest to the base.
 std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turret) const {
     const auto straggler = Straggler();
-    if (!straggler) return {};
+    const auto hq = Headquarters();
+    if (!straggler || !hq) return {};
     const float reach = std::max(3.f, static_cast<float>(turret.range) - 1.f);
-    return PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, reach, 3.f, std::nullopt,
-                                  OwnPositions(true), 1.5f);
+    const std::vector<engine::Vector3> own = OwnPositions(true);
+    std::vector<engine::Vector3> out =
+        PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, reach, 3.f, std::nullopt, own, 1.5f);
+    engine::Vector3 closest = *straggler;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (Distance2D(enemy->position(), *straggler) < 0.5f) closest = ClosestSeen(enemy, *hq);
+    if (Distance2D(closest, *straggler) > 2.f) {
+        auto more = PlacementPlanner::Ring(engine::Vector3(closest.x, closest.y, -1.5f), 2.f, reach, 3.f, std::nullopt, own, 1.5f);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
 }
 
 float AutoPlayer::HuntBonus(const TurretModel& turret) const {
@@ -1073,6 +1099,51 @@ BuildingItemView* AutoPlayer::HuntItem() const {
     for (const auto& p : ReachCandidates(*model))
         if (GameExtension::IsInEnergyRange(p)) return hunter;
     return FindBuildingItem(BuildingType::WIND_TURBINE);
+}
+
+// A deposit whose click harvested nothing (something else took the click) is left alone for a
+// while; clicking it again and again would keep every other deposit waiting.
+void AutoPlayer::NoteFruitlessHarvest() {
+    View::Resources::MaterialView* last = lastHarvest_.get();
+    lastHarvest_ = nullptr;
+    if (!last || !last->model || last->model->hp != lastHarvestHp_) return;
+    if (++harvestMisses_[last] >= 3) {
+        harvestSkip_[last] = GameSeconds() + 60.f;
+        harvestMisses_.erase(last);
+    }
+}
+
+bool AutoPlayer::HarvestSkipped(const View::Resources::MaterialView* deposit) const {
+    const auto it = harvestSkip_.find(deposit);
+    return it != harvestSkip_.end() && GameSeconds() < it->second;
+}
+
+// When the deposits are the goal, clicking them comes before ordering two looks in three once
+// the first line of turrets stands and no enemy is about: the waves run out long before the
+// deposits otherwise.
+bool AutoPlayer::HarvestFirst() {
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || TurretCount() < TurretTarget() / 2) return false;
+    // While enemies are on the map the orders come first.
+    if (!Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies).empty()) return false;
+    if (++harvestTurn_ % 3 == 0) return false;
+    return HarvestMaterials();
+}
+
+// Deposits are clicked nearest the camera first when they are the goal, so the view moves little.
+engine::Vector3 AutoPlayer::HarvestFrom(const engine::Vector3& hq) const {
+    engine::Camera* camera = engine::Camera::main();
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || !camera) return hq;
+    return camera->transform().position();
+}
+
+// A deposit well inside the view is clicked where it is seen, without moving the camera.
+bool AutoPlayer::OnScreenForHarvest(const PointerClick& click) const {
+    if (click.placing || click.launching || missionType_ != MissionType::HARVEST_ALL_MATERIALS) return false;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(click.target);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    return screen.x > w * 0.2f && screen.x < w * 0.8f && screen.y > h * 0.25f && screen.y < h * 0.75f;
 }
 
 }  // namespace Autoplay

@@ -35,6 +35,9 @@ class MessagePopupView;
 namespace Controller {
 class UIHUDController;
 }
+namespace View::Resources {
+class MaterialView;
+}
 
 namespace Autoplay {
 
@@ -151,6 +154,11 @@ private:
     float HuntBonus(const Model::Basic::TurretModel& turret) const;
     engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
     View::UI::BuildingItemView* HuntItem() const;
+    void NoteFruitlessHarvest();
+    bool HarvestSkipped(const View::Resources::MaterialView* deposit) const;
+    bool HarvestFirst();
+    engine::Vector3 HarvestFrom(const engine::Vector3& hq) const;
+    bool OnScreenForHarvest(const PointerClick& click) const;
     bool HasFarTarget() const { return FarTarget().has_value(); }
     Controller::UIHUDController* Hud() const;
     float GameSeconds() const;
@@ -192,6 +200,12 @@ private:
     bool stealthSeen_ = false;
     // Each enemy's point nearest the headquarters so far, for hunting the ones that move about.
     mutable std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> closestSeen_;
+    // The deposit clicked last and its stock then; deposits whose clicks harvest nothing rest.
+    engine::Ref<View::Resources::MaterialView> lastHarvest_;
+    int lastHarvestHp_ = 0;
+    std::map<const void*, int> harvestMisses_;
+    std::map<const void*, float> harvestSkip_;
+    int harvestTurn_ = 0;
 };
 
 }  // namespace Autoplay
