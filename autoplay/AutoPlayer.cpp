@@ -1017,7 +1017,17 @@ BuildingItemView* AutoPlayer::DefenceItem() {
         engine::Debug::Log("AutoPlayer:DefenceItem stealthy enemies seen; a radar station is wanted");
     }
     if (stealthSeen_ && Count(BuildingType::RADAR_STATION) < 1) return FindBuildingItem(BuildingType::RADAR_STATION);
-    return HuntItem();
+    if (BuildingItemView* hunter = HuntItem()) return hunter;
+    return HarvestWebItem();
+}
+
+// When the deposits are the goal and the cash piles up, the web keeps growing toward the
+// deposits it does not reach yet, past the usual number of wind turbines.
+BuildingItemView* AutoPlayer::HarvestWebItem() const {
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || ResourcesModel::CASH() < 4000) return nullptr;
+    const int turbines = Count(BuildingType::WIND_TURBINE);
+    if (TurretCount() < TurretTarget() / 2 || turbines < 24 || turbines >= 80 || !HasFarTarget()) return nullptr;
+    return FindBuildingItem(BuildingType::WIND_TURBINE);
 }
 
 // How much a turret out of reach is marked down: cash comes in steadily, so waiting for it is
@@ -1027,11 +1037,12 @@ float AutoPlayer::ScarcityPenalty(const TurretModel& t) const {
     return shortOfGoods ? 80.f : 25.f;
 }
 
-// Where the building the mission is about stands far from the headquarters, half the turrets go
-// round it: the enemy strikes there too, and the turrets at the base cannot reach.
+// Where the building to protect stands far from the headquarters, half the turrets go round it:
+// the enemy strikes there too, and the turrets at the base cannot reach.
 std::vector<engine::Vector3> AutoPlayer::GuardCandidates() const {
     if (!mission_ || !mission_->assignedBuildingInFocus) return {};
-    if (missionType_ != MissionType::PROTECT_BUILDING && missionType_ != MissionType::SAVE_THE_WRECK) return {};
+    // A wreck lies out at the border where the web does not reach: turrets beside it stand alone.
+    if (missionType_ != MissionType::PROTECT_BUILDING) return {};
     const auto hq = Headquarters();
     const engine::Vector3 f = PositionOf(*mission_->assignedBuildingInFocus);
     if (!hq || Distance2D(*hq, f) < 12.f) return {};
@@ -1093,12 +1104,15 @@ BuildingItemView* AutoPlayer::HuntItem() const {
     for (const auto& b : ConstructionModel::constructedBuildings)
         if (const auto* t = dynamic_cast<const TurretModel*>(b.get()))
             if (Distance2D(PositionOf(*b), *straggler) <= static_cast<float>(t->range)) return nullptr;
+    // Cash is saved up for, but not exogas or materials: they come too slowly, and saving here
+    // holds back every other order.
     BuildingItemView* hunter = BestTurretItem();
     const TurretModel* model = TurretOf(hunter);
-    if (!model) return nullptr;
+    if (!model || ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
     for (const auto& p : ReachCandidates(*model))
         if (GameExtension::IsInEnergyRange(p)) return hunter;
-    return FindBuildingItem(BuildingType::WIND_TURBINE);
+    BuildingItemView* turbine = FindBuildingItem(BuildingType::WIND_TURBINE);
+    return turbine && Affordable(*turbine->model) ? turbine : nullptr;
 }
 
 // A deposit whose click harvested nothing (something else took the click) is left alone for a

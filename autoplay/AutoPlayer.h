@@ -154,6 +154,7 @@ private:
     float HuntBonus(const Model::Basic::TurretModel& turret) const;
     engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
     View::UI::BuildingItemView* HuntItem() const;
+    View::UI::BuildingItemView* HarvestWebItem() const;
     void NoteFruitlessHarvest();
     bool HarvestSkipped(const View::Resources::MaterialView* deposit) const;
     bool HarvestFirst();
