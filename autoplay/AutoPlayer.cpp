@@ -1034,7 +1034,7 @@ BuildingItemView* AutoPlayer::HarvestWebItem() const {
 // fine; exogas and materials come slowly, so a turret short of them would stall every order.
 float AutoPlayer::ScarcityPenalty(const TurretModel& t) const {
     const bool shortOfGoods = ResourcesModel::EXOGAS() < t.costExo || ResourcesModel::MATERIALS() < t.costMaterial;
-    return shortOfGoods && ResourcesModel::CASH() >= 30000 ? 80.f : 25.f;
+    return shortOfGoods ? 80.f : 25.f;
 }
 
 // Where the building to protect stands far from the headquarters, half the turrets go round it:
