@@ -10,12 +10,14 @@
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
 #include "core/Extension/GameExtension.h"
+#include "core/Extension/ModelExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/EnemyModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
+#include "core/Model/Basic/ResourceModel.h"
 #include "core/Model/Basic/ResourcesModel.h"
 #include "core/Model/Basic/SuperWeaponModel.h"
 #include "core/Model/Basic/TurretModel.h"
@@ -42,6 +44,7 @@
 #include "engine/Input.h"
 #include "engine/Localize.h"
 #include "engine/PointerEventData.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
@@ -355,6 +358,7 @@ void AutoPlayer::Think() {
     if (StartPlacementOfCompleteItem()) return;
     if (LaunchSuperweapon()) return;
     if (OrderPowerForConquest()) return;
+    if (HarvestFirst()) return;
     if (OrderNext()) return;
     if (OrderResearch()) return;
     if (HarvestMaterials()) return;
@@ -408,19 +412,25 @@ bool AutoPlayer::HarvestMaterials() {
     const auto hq = Headquarters();
     engine::Transform* materials = SceneTransforms::MATERIALS();
     if (!hq || !materials) return false;
+    NoteFruitlessHarvest();
     std::optional<engine::Vector3> nearest;
+    View::Resources::MaterialView* chosen = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* child : materials->children()) {
         engine::GameObject& go = child->gameObject();
-        if (go.isDestroying() || !go.activeInHierarchy() || !go.GetComponent<View::Resources::MaterialView>()) continue;
+        auto* deposit = go.GetComponent<View::Resources::MaterialView>();
+        if (go.isDestroying() || !go.activeInHierarchy() || !deposit) continue;
         const engine::Vector3 p = child->position();
-        if (!GameExtension::IsInEnergyRange(p)) continue;
-        if (const float d = Distance2D(*hq, p); d < best) {
+        if (!GameExtension::IsInEnergyRange(p) || HarvestSkipped(deposit)) continue;
+        if (const float d = Distance2D(HarvestFrom(*hq), p); d < best) {
             best = d;
             nearest = p;
+            chosen = deposit;
         }
     }
     if (!nearest) return false;
+    lastHarvest_ = engine::Ref<View::Resources::MaterialView>(chosen);
+    lastHarvestHp_ = chosen->model ? chosen->model->hp : 0;
     PointerClick click;
     click.target = *nearest;
     pointer_ = click;
@@ -541,7 +551,8 @@ BuildingItemView* AutoPlayer::BestTurretItem() const {
         if (wantAir && t->defenseType != Model::Enum::DefenseType::ANTI_GROUND) score += 12.f;
         if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
         // Out of reach for now: still a choice, but the affordable ones come first.
-        if (!Affordable(*t)) score -= 25.f;
+        if (!Affordable(*t)) score -= ScarcityPenalty(*t);
+        score += HuntBonus(*t);
         if (score > bestScore) {
             bestScore = score;
             best = item;
@@ -621,6 +632,7 @@ bool AutoPlayer::OrderNext() {
         if (int r = need(focus != nullptr, focus)) return r > 0;
     }
     if (int r = need(Count(BuildingType::POWER_PLANT) < 1, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
+    if (int r = need(true, DefenceItem())) return r > 0;
     if (int r = need(turrets < 2, BestTurretItem())) return r > 0;
     const int collectors = Count(BuildingType::COLLECTOR);
     const int collectorCap = missionType_ == MissionType::HARVEST_ALL_EXOGAS ? 12 : 2;
@@ -797,6 +809,8 @@ std::vector<engine::Vector3> AutoPlayer::CandidatesFor(const BuildingModel& buil
             auto guard = PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 6.f, 3.f, std::nullopt, OwnPositions(true), 2.f);
             out.insert(out.begin(), guard.begin(), guard.end());
         }
+        if (const auto reach = ReachCandidates(*turret); !reach.empty()) out.insert(out.begin(), reach.begin(), reach.end());
+        if (const auto guard = GuardCandidates(); !guard.empty()) out.insert(out.begin(), guard.begin(), guard.end());
         return out;
     }
     switch (building.buildingType) {
@@ -876,6 +890,11 @@ bool AutoPlayer::StepPointer() {
     if (!camera) return false;
     switch (p.stage) {
         case 0:
+            if (OnScreenForHarvest(p)) {
+                p.stage = 2;
+                p.frames = 0;
+                return true;
+            }
             CameraEvent::CAMERA_FOCUS.Raise(p.target);
             p.stage = 1;
             p.frames = 0;
@@ -1034,6 +1053,169 @@ std::optional<engine::Vector3> AutoPlayer::FarTarget() const {
             }
     }
     return nearest;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Defence.
+
+// Units the turrets ignore until a radar station stands.
+bool AutoPlayer::StealthEnemySeen() const {
+    if (!Extension::ModelExtensionHooks::enemyModelOf) return false;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (const auto model = Extension::ModelExtensionHooks::enemyModelOf(enemy->gameObject()); model && model->isStealh)
+            return true;
+    return false;
+}
+
+// What the defence needs before more turrets: a radar station once stealthy units walk about,
+// and a turret in reach of a straggler that none covers.
+BuildingItemView* AutoPlayer::DefenceItem() {
+    if (!stealthSeen_ && StealthEnemySeen()) {
+        stealthSeen_ = true;
+        engine::Debug::Log("AutoPlayer:DefenceItem stealthy enemies seen; a radar station is wanted");
+    }
+    if (stealthSeen_ && Count(BuildingType::RADAR_STATION) < 1) return FindBuildingItem(BuildingType::RADAR_STATION);
+    if (BuildingItemView* hunter = HuntItem()) return hunter;
+    return HarvestWebItem();
+}
+
+// When the deposits are the goal and the cash piles up, the web keeps growing toward the
+// deposits it does not reach yet, past the usual number of wind turbines.
+BuildingItemView* AutoPlayer::HarvestWebItem() const {
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || ResourcesModel::CASH() < 4000) return nullptr;
+    const int turbines = Count(BuildingType::WIND_TURBINE);
+    if (TurretCount() < TurretTarget() / 2 || turbines < 24 || turbines >= 80 || !HasFarTarget()) return nullptr;
+    return FindBuildingItem(BuildingType::WIND_TURBINE);
+}
+
+// How much a turret out of reach is marked down: cash comes in steadily, so waiting for it is
+// fine; exogas and materials come slowly, so a turret short of them would stall every order.
+float AutoPlayer::ScarcityPenalty(const TurretModel& t) const {
+    const bool shortOfGoods = ResourcesModel::EXOGAS() < t.costExo || ResourcesModel::MATERIALS() < t.costMaterial;
+    return shortOfGoods ? 80.f : 25.f;
+}
+
+// Where the building to protect stands far from the headquarters, half the turrets go round it:
+// the enemy strikes there too, and the turrets at the base cannot reach.
+std::vector<engine::Vector3> AutoPlayer::GuardCandidates() const {
+    if (!mission_ || !mission_->assignedBuildingInFocus) return {};
+    // A wreck lies out at the border where the web does not reach: turrets beside it stand alone.
+    if (missionType_ != MissionType::PROTECT_BUILDING) return {};
+    const auto hq = Headquarters();
+    const engine::Vector3 f = PositionOf(*mission_->assignedBuildingInFocus);
+    if (!hq || Distance2D(*hq, f) < 12.f) return {};
+    int near = 0;
+    const std::vector<engine::Vector3> turrets = OwnPositions(true);
+    for (const auto& p : turrets)
+        if (Distance2D(p, f) < 9.f) ++near;
+    // An enemy at the building calls for turrets there whatever stands already.
+    bool threatened = false;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (Distance2D(enemy->position(), f) < 14.f) threatened = true;
+    if (!threatened && near * 2 > static_cast<int>(turrets.size()) + 1) return {};
+    return PlacementPlanner::Ring(engine::Vector3(f.x, f.y, -1.5f), 2.f, 8.f, 3.5f, std::nullopt, turrets, 1.5f);
+}
+
+// A straggler out at sea or beyond the border has no free cell beside it: the turrets that hunt
+// it stand on the nearest green cells within their own range, and the longest reach is wanted.
+// A unit that moves about (a ship on patrol) is also sought where it came closest to the base.
+std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turret) const {
+    const auto straggler = Straggler();
+    const auto hq = Headquarters();
+    if (!straggler || !hq) return {};
+    const float reach = std::max(3.f, static_cast<float>(turret.range) - 1.f);
+    const std::vector<engine::Vector3> own = OwnPositions(true);
+    std::vector<engine::Vector3> out =
+        PlacementPlanner::Ring(engine::Vector3(straggler->x, straggler->y, -1.5f), 2.f, reach, 3.f, std::nullopt, own, 1.5f);
+    engine::Vector3 closest = *straggler;
+    for (engine::Transform* enemy : Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies))
+        if (Distance2D(enemy->position(), *straggler) < 0.5f) closest = ClosestSeen(enemy, *hq);
+    if (Distance2D(closest, *straggler) > 2.f) {
+        auto more = PlacementPlanner::Ring(engine::Vector3(closest.x, closest.y, -1.5f), 2.f, reach, 3.f, std::nullopt, own, 1.5f);
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
+}
+
+float AutoPlayer::HuntBonus(const TurretModel& turret) const {
+    return Straggler() ? static_cast<float>(turret.range) * 1.5f : 0.f;
+}
+
+// The point nearest the headquarters at which an enemy has been seen so far.
+engine::Vector3 AutoPlayer::ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const {
+    closestSeen_.erase(std::remove_if(closestSeen_.begin(), closestSeen_.end(), [](const auto& e) { return !e.first; }),
+                       closestSeen_.end());
+    const engine::Vector3 now = enemy->position();
+    for (auto& [ref, seen] : closestSeen_)
+        if (ref.get() == enemy) {
+            if (Distance2D(hq, now) < Distance2D(hq, seen)) seen = now;
+            return seen;
+        }
+    closestSeen_.emplace_back(engine::Ref<engine::Transform>(enemy), now);
+    return now;
+}
+
+// The turret that reaches a straggler no turret covers yet, or the web toward where it can stand.
+BuildingItemView* AutoPlayer::HuntItem() const {
+    const auto straggler = Straggler();
+    if (!straggler) return nullptr;
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()))
+            if (Distance2D(PositionOf(*b), *straggler) <= static_cast<float>(t->range)) return nullptr;
+    // Cash is saved up for, but not exogas or materials: they come too slowly, and saving here
+    // holds back every other order.
+    BuildingItemView* hunter = BestTurretItem();
+    const TurretModel* model = TurretOf(hunter);
+    if (!model || ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
+    for (const auto& p : ReachCandidates(*model))
+        if (GameExtension::IsInEnergyRange(p)) return hunter;
+    BuildingItemView* turbine = FindBuildingItem(BuildingType::WIND_TURBINE);
+    return turbine && Affordable(*turbine->model) ? turbine : nullptr;
+}
+
+// A deposit whose click harvested nothing (something else took the click) is left alone for a
+// while; clicking it again and again would keep every other deposit waiting.
+void AutoPlayer::NoteFruitlessHarvest() {
+    View::Resources::MaterialView* last = lastHarvest_.get();
+    lastHarvest_ = nullptr;
+    if (!last || !last->model || last->model->hp != lastHarvestHp_) return;
+    if (++harvestMisses_[last] >= 3) {
+        harvestSkip_[last] = GameSeconds() + 60.f;
+        harvestMisses_.erase(last);
+    }
+}
+
+bool AutoPlayer::HarvestSkipped(const View::Resources::MaterialView* deposit) const {
+    const auto it = harvestSkip_.find(deposit);
+    return it != harvestSkip_.end() && GameSeconds() < it->second;
+}
+
+// When the deposits are the goal, clicking them comes before ordering two looks in three once
+// the first line of turrets stands and no enemy is about: the waves run out long before the
+// deposits otherwise.
+bool AutoPlayer::HarvestFirst() {
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || TurretCount() < TurretTarget() / 2) return false;
+    // While enemies are on the map the orders come first.
+    if (!Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies).empty()) return false;
+    if (++harvestTurn_ % 3 == 0) return false;
+    return HarvestMaterials();
+}
+
+// Deposits are clicked nearest the camera first when they are the goal, so the view moves little.
+engine::Vector3 AutoPlayer::HarvestFrom(const engine::Vector3& hq) const {
+    engine::Camera* camera = engine::Camera::main();
+    if (missionType_ != MissionType::HARVEST_ALL_MATERIALS || !camera) return hq;
+    return camera->transform().position();
+}
+
+// A deposit well inside the view is clicked where it is seen, without moving the camera.
+bool AutoPlayer::OnScreenForHarvest(const PointerClick& click) const {
+    if (click.placing || click.launching || missionType_ != MissionType::HARVEST_ALL_MATERIALS) return false;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(click.target);
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    return screen.x > w * 0.2f && screen.x < w * 0.8f && screen.y > h * 0.25f && screen.y < h * 0.75f;
 }
 
 }  // namespace Autoplay

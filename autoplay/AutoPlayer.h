@@ -27,6 +27,7 @@ class BuildingModel;
 class CostsGainModel;
 class MissionModel;
 class ObjectModel;
+class TurretModel;
 }  // namespace Model::Basic
 namespace View::UI {
 class BaseUpgradeItemView;
@@ -35,6 +36,9 @@ class MessagePopupView;
 }  // namespace View::UI
 namespace Controller {
 class UIHUDController;
+}
+namespace View::Resources {
+class MaterialView;
 }
 
 namespace Autoplay {
@@ -147,6 +151,21 @@ private:
     std::optional<engine::Vector3> FarTarget() const;
     std::optional<engine::Vector3> NearestPortal() const;
     std::optional<engine::Vector3> Straggler() const;
+    // Defence.
+    bool StealthEnemySeen() const;
+    View::UI::BuildingItemView* DefenceItem();
+    float ScarcityPenalty(const Model::Basic::TurretModel& turret) const;
+    std::vector<engine::Vector3> GuardCandidates() const;
+    std::vector<engine::Vector3> ReachCandidates(const Model::Basic::TurretModel& turret) const;
+    float HuntBonus(const Model::Basic::TurretModel& turret) const;
+    engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
+    View::UI::BuildingItemView* HuntItem() const;
+    View::UI::BuildingItemView* HarvestWebItem() const;
+    void NoteFruitlessHarvest();
+    bool HarvestSkipped(const View::Resources::MaterialView* deposit) const;
+    bool HarvestFirst();
+    engine::Vector3 HarvestFrom(const engine::Vector3& hq) const;
+    bool OnScreenForHarvest(const PointerClick& click) const;
     bool HasFarTarget() const { return FarTarget().has_value(); }
     Controller::UIHUDController* Hud() const;
     float GameSeconds() const;
@@ -187,6 +206,15 @@ private:
     bool researchRunning_ = false;
     // Enemies announced this frame, with the wave level they came in.
     std::vector<std::pair<std::weak_ptr<Model::Basic::ObjectModel>, int>> newEnemies_;
+    bool stealthSeen_ = false;
+    // Each enemy's point nearest the headquarters so far, for hunting the ones that move about.
+    mutable std::vector<std::pair<engine::Ref<engine::Transform>, engine::Vector3>> closestSeen_;
+    // The deposit clicked last and its stock then; deposits whose clicks harvest nothing rest.
+    engine::Ref<View::Resources::MaterialView> lastHarvest_;
+    int lastHarvestHp_ = 0;
+    std::map<const void*, int> harvestMisses_;
+    std::map<const void*, float> harvestSkip_;
+    int harvestTurn_ = 0;
 };
 
 }  // namespace Autoplay
