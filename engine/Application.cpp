@@ -174,6 +174,9 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
             while (!g_quit && !world.quitRequested() && (options.frames < 0 || frame < options.frames)) {
                 bool quit = false;
                 if (!options.headless) display.PollEvents(quit);
+                // Without a window nothing reads the event queue, where a termination signal
+                // arrives as a quit request: look for one now and then, and end as from a window.
+                if (options.headless && frame % 30 == 0 && SDL_QuitRequested()) quit = true;
                 if (quit) break;
                 float dt = kHeadlessFrame;
                 if (!options.headless) {
