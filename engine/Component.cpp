@@ -16,6 +16,12 @@ void Component::setEnabled(bool enabled) {
     if (owner_) owner_->world().OnComponentEnabledChanged(*this);
 }
 
+void Component::SetIdle(bool idle) {
+    if (idle_ == idle) return;
+    idle_ = idle;
+    if (owner_ && registered_) owner_->world().RefreshFrameState(*this);
+}
+
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {
     if (!owner_) return {};
     return owner_->world().StartRoutine(this, std::move(routine), std::move(name));

@@ -65,6 +65,11 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Idle: its Update, FixedUpdate and LateUpdate are passed over until it is no longer idle. For
+    // components that can tell cheaply that their frame callbacks would do nothing.
+    void SetIdle(bool idle);
+    bool idle() const { return idle_; }
+
     // Name under which the component type is registered ("" for unregistered types).
     std::string TypeName() const;
     bool started() const { return started_; }
@@ -82,7 +87,9 @@ private:
     bool destroying_ = false;
     bool registered_ = false;  // in the world's callback lists
     bool dead_ = false;        // torn down by the world; freed once the lists are compacted
+    bool idle_ = false;        // see SetIdle
     unsigned callbacks_ = 0;   // the frame callbacks its type overrides
+    int frameSlots_[3] = {-1, -1, -1};  // its places in the world's fixed, update and late lists
     std::vector<std::uint64_t> routines_;
 };
 

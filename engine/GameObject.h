@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
@@ -89,14 +90,16 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (!c->destroying_)
+            if (auto* t = ComponentCast::To<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        if (!c->destroying_)
+            if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
 }
 
 template <class T, class... Args>
