@@ -25,7 +25,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline, in GameObject.h
     World& world() const;
     const std::string& name() const;
 
@@ -73,6 +73,9 @@ public:
     // Name under which the component type is registered ("" for unregistered types).
     std::string TypeName() const;
     bool started() const { return started_; }
+    // Whether the component's type may do something in the callback (a ComponentCallback); true
+    // until the component is first awake.
+    bool Overrides(unsigned callback) const { return !registered_ || (callbacks_ & callback) != 0; }
     // Destroy was called on it this frame.
     bool isDestroying() const { return destroying_; }
 

@@ -107,6 +107,8 @@ T* GameObject::AddComponent(Args&&... args) {
     return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
 template <class T>

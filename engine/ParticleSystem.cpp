@@ -173,12 +173,13 @@ void ParticleSystem::Simulate(float dt) {
     // Move and drop the dead in one pass, keeping the order of the living.
     std::size_t kept = 0;
     for (std::size_t i = 0, n = ps.size(); i < n; ++i) {
-        Particle p = ps[i];
+        Particle& p = ps[i];
         p.remaining -= dt;
         if (p.remaining <= 0.f) continue;
         p.velocity += dv;
         p.position += p.velocity * dt;
-        ps[kept++] = p;
+        if (kept != i) ps[kept] = p;
+        ++kept;
     }
     ps.resize(kept);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -283,10 +284,20 @@ void PhysicsWorld::Invalidate(Collider& c) {
 // ---- Watching transforms ----
 
 bool PhysicsWorld::Pose::Matches(const Transform& t) const {
-    // Bit for bit, without branches: any change at all is measured again.
-    auto same = [](const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; };
-    return (t.parent() == parent) & same(&t.localPosition(), &position, sizeof(Vector3)) &
-           same(&t.localRotation(), &rotation, sizeof(Quaternion)) & same(&t.localScale(), &scale, sizeof(Vector3));
+    // Bit for bit, without branches: any change at all is measured again. The words are compared
+    // in place; a call to memcmp per field cost more than the comparison.
+    auto differ = [](const auto& a, const auto& b) {
+        constexpr std::size_t n = sizeof(a) / sizeof(std::uint32_t);
+        static_assert(sizeof(a) == n * sizeof(std::uint32_t));
+        std::uint32_t x[n], y[n];
+        std::memcpy(x, &a, sizeof(a));
+        std::memcpy(y, &b, sizeof(b));
+        std::uint32_t d = 0;
+        for (std::size_t i = 0; i < n; ++i) d |= x[i] ^ y[i];
+        return d;
+    };
+    return (t.parent() == parent) &
+           ((differ(t.localPosition(), position) | differ(t.localRotation(), rotation) | differ(t.localScale(), scale)) == 0);
 }
 
 void PhysicsWorld::Pose::Take(const Transform& t) {
@@ -739,8 +750,11 @@ void PhysicsWorld::DeliverTo(bool enter, Collider& receiver, Collider& other) {
     GameObject& obj = receiver.gameObject();
     if (!Receives(obj)) return;
     Ref<Collider> o(&other);
+    // Only components whose type takes the call; most take none.
+    const unsigned callback = enter ? kCallbackTriggerEnter : kCallbackTriggerExit;
     std::vector<Ref<Component>> targets;
-    for (const auto& c : obj.components()) targets.emplace_back(c.get());
+    for (const auto& c : obj.components())
+        if (c->Overrides(callback)) targets.emplace_back(c.get());
     for (auto& c : targets) {
         if (!o || !Receives(obj)) return;
         if (!c) continue;

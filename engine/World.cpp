@@ -135,10 +135,25 @@ void World::PropagateActive(GameObject& o, bool parentActive) {
         }
         if (!self) return;
     }
-    // Children follow; copy the list since callbacks may re-parent.
-    std::vector<Ref<Transform>> children(o.transform_->children_.begin(), o.transform_->children_.end());
-    for (auto& c : children)
-        if (c && c->parent_ == o.transform_) PropagateActive(c->gameObject(), o.activeInHierarchy_);
+    // Children follow; copy the list since callbacks may re-parent or destroy. Plain pointers do:
+    // objects are freed only at the end of the frame's destroy pass, never inside a callback.
+    const std::vector<Transform*>& now = o.transform_->children_;
+    if (now.empty()) return;
+    constexpr std::size_t kInline = 16;
+    Transform* inlineCopy[kInline];
+    std::vector<Transform*> heapCopy;
+    Transform** children = inlineCopy;
+    const std::size_t count = now.size();
+    if (count > kInline) {
+        heapCopy.assign(now.begin(), now.end());
+        children = heapCopy.data();
+    } else {
+        std::copy(now.begin(), now.end(), inlineCopy);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Transform* c = children[i];
+        if (c->alive() && c->parent_ == o.transform_) PropagateActive(c->gameObject(), o.activeInHierarchy_);
+    }
 }
 
 void World::Wake(Component& c) {
@@ -381,11 +396,11 @@ void World::RunFrameList(FrameList& list, Call call) {
 
 void World::ProcessDestroys() {
     if (!delayedDestroy_.empty()) {
-        // One pass that keeps the order of the waiting ones; Destroy never adds to this list.
+        // One pass that keeps the order of the waiting ones; Destroy never adds to this list. The
+        // handles are read only once due: one gone early is dropped then, harmlessly.
         std::size_t kept = 0;
         for (std::size_t i = 0; i < delayedDestroy_.size(); ++i) {
             DelayedDestroy& d = delayedDestroy_[i];
-            if (!d.object) continue;
             if (gameTime_ + kTimeSlack >= d.at) {
                 Destroy(d.object.get());
                 continue;

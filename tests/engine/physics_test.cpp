@@ -6,6 +6,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Physics.h"
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
@@ -29,6 +30,16 @@ public:
     void OnTriggerEnter(Collider& other) override { g_contacts.push_back(name() + " enter " + other.gameObject().name()); }
     void OnTriggerExit(Collider& other) override { g_contacts.push_back(name() + " exit " + other.gameObject().name()); }
 };
+
+// Registered types: contacts go only to types that override the trigger callbacks, inherited
+// overrides included.
+class EnterLog : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { g_contacts.push_back(name() + " enters " + other.gameObject().name()); }
+};
+VEXMOOR_REGISTER_COMPONENT(EnterLog, "TestEnterLog");
+class InheritedEnterLog : public EnterLog {};
+VEXMOOR_REGISTER_COMPONENT(InheritedEnterLog, "TestInheritedEnterLog");
 
 class PhysicsTest : public vexmoor::test::Harness {
 protected:
@@ -309,6 +320,13 @@ TEST_F(PhysicsTest, CollidersFarApartMeetAndAreFoundWhereverTheyLie) {
     FixedStep();
     EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone1 exit walker1", "zone0 enter walker1", "zone0 exit walker1",
                                                     "zone1 enter walker1"}));
+}
+
+TEST_F(PhysicsTest, ContactsReachRegisteredTypesThatOverrideTheTriggerCallbacks) {
+    Box("zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<EnterLog>();
+    Box("walker", {0, 0, 0})->gameObject().AddComponent<InheritedEnterLog>();
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone enters walker", "walker enters zone"}));
 }
 
 // Switching a live collider to a trigger (or back) takes effect at the next step.
