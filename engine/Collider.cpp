@@ -14,6 +14,11 @@ Collider::~Collider() {
     if (physics_) physics_->Unregister(*this, false);
 }
 
+void Collider::setIsTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    ShapeChanged();
+}
+
 void Collider::setCenter(const Vector3& c) {
     center_ = c;
     ShapeChanged();

@@ -26,7 +26,7 @@ public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
-    void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void setIsTrigger(bool trigger);
     // Offset of the shape in the object's local space.
     const Vector3& center() const { return center_; }
     void setCenter(const Vector3& c);

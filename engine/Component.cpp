@@ -6,7 +6,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 const std::string& Component::name() const { return owner_->name(); }
 
@@ -14,6 +13,12 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (owner_) owner_->world().OnComponentEnabledChanged(*this);
+}
+
+void Component::SetIdle(bool idle) {
+    if (idle_ == idle) return;
+    idle_ = idle;
+    if (owner_ && registered_) owner_->world().RefreshFrameState(*this);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine, std::string name) {

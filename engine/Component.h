@@ -25,7 +25,7 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *owner_; }
-    Transform& transform() const;
+    Transform& transform() const;  // inline, in GameObject.h
     World& world() const;
     const std::string& name() const;
 
@@ -65,9 +65,17 @@ public:
     template <class T>
     T* GetComponentInParent() const;
 
+    // Idle: its Update, FixedUpdate and LateUpdate are passed over until it is no longer idle. For
+    // components that can tell cheaply that their frame callbacks would do nothing.
+    void SetIdle(bool idle);
+    bool idle() const { return idle_; }
+
     // Name under which the component type is registered ("" for unregistered types).
     std::string TypeName() const;
     bool started() const { return started_; }
+    // Whether the component's type may do something in the callback (a ComponentCallback); true
+    // until the component is first awake.
+    bool Overrides(unsigned callback) const { return !registered_ || (callbacks_ & callback) != 0; }
     // Destroy was called on it this frame.
     bool isDestroying() const { return destroying_; }
 
@@ -82,7 +90,9 @@ private:
     bool destroying_ = false;
     bool registered_ = false;  // in the world's callback lists
     bool dead_ = false;        // torn down by the world; freed once the lists are compacted
+    bool idle_ = false;        // see SetIdle
     unsigned callbacks_ = 0;   // the frame callbacks its type overrides
+    int frameSlots_[3] = {-1, -1, -1};  // its places in the world's fixed, update and late lists
     std::vector<std::uint64_t> routines_;
 };
 

@@ -9,37 +9,45 @@
 
 namespace engine {
 
+class Collider;
 class Component;
 
-// Frame callbacks a component type overrides; the world lists a component only for these.
+// Callbacks a component type overrides; the world lists a component only for its frame
+// callbacks, and contacts are reported only to components that take them.
 enum ComponentCallback : unsigned {
     kCallbackFixedUpdate = 1u << 0,
     kCallbackUpdate = 1u << 1,
     kCallbackLateUpdate = 1u << 2,
     kCallbackApplicationQuit = 1u << 3,
-    kCallbacksAll = 0xfu,
+    kCallbackTriggerEnter = 1u << 4,
+    kCallbackTriggerExit = 1u << 5,
+    kCallbacksAll = 0x3fu,
 };
 
 namespace detail {
 // True unless the type provably inherits the base's do-nothing callback (a private override or
 // anything the check cannot see counts as overridden).
-#define VEXMOOR_OVERRIDE_CHECK(Name)                                                                 \
+#define VEXMOOR_OVERRIDE_CHECK(Name, ...)                                                            \
     template <class T, class = void>                                                                 \
     struct Overrides##Name : std::true_type {};                                                      \
     template <class T>                                                                               \
-    struct Overrides##Name<T, std::enable_if_t<std::is_same_v<decltype(&T::Name), void (Component::*)()>>> \
+    struct Overrides##Name<T, std::enable_if_t<std::is_same_v<decltype(&T::Name), void (Component::*)(__VA_ARGS__)>>> \
         : std::false_type {};
 VEXMOOR_OVERRIDE_CHECK(FixedUpdate)
 VEXMOOR_OVERRIDE_CHECK(Update)
 VEXMOOR_OVERRIDE_CHECK(LateUpdate)
 VEXMOOR_OVERRIDE_CHECK(OnApplicationQuit)
+VEXMOOR_OVERRIDE_CHECK(OnTriggerEnter, Collider&)
+VEXMOOR_OVERRIDE_CHECK(OnTriggerExit, Collider&)
 #undef VEXMOOR_OVERRIDE_CHECK
 
 template <class T>
 constexpr unsigned CallbacksOf() {
     return (OverridesFixedUpdate<T>::value ? kCallbackFixedUpdate : 0u) | (OverridesUpdate<T>::value ? kCallbackUpdate : 0u) |
            (OverridesLateUpdate<T>::value ? kCallbackLateUpdate : 0u) |
-           (OverridesOnApplicationQuit<T>::value ? kCallbackApplicationQuit : 0u);
+           (OverridesOnApplicationQuit<T>::value ? kCallbackApplicationQuit : 0u) |
+           (OverridesOnTriggerEnter<T>::value ? kCallbackTriggerEnter : 0u) |
+           (OverridesOnTriggerExit<T>::value ? kCallbackTriggerExit : 0u);
 }
 }  // namespace detail
 
@@ -72,7 +80,7 @@ public:
     static const Entry* Find(std::type_index type);
     static std::unique_ptr<Component> Create(std::string_view name);
     static std::unique_ptr<Component> Clone(const Component& component);
-    // The frame callbacks the component's type overrides (all of them for unregistered types).
+    // The callbacks the component's type overrides (all of them for unregistered types).
     static unsigned CallbacksOf(const Component& component);
     static std::vector<std::string> Names();
 };

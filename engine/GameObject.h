@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
@@ -89,20 +90,24 @@ private:
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+        if (!c->destroying_)
+            if (auto* t = ComponentCast::To<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+        if (!c->destroying_)
+            if (auto* t = ComponentCast::To<T>(c.get())) out.push_back(t);
 }
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     return static_cast<T*>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
+
+inline Transform& Component::transform() const { return owner_->transform(); }
 
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

@@ -61,6 +61,7 @@ void ParticleSystem::Play(bool withChildren) {
         run_.time = 0.f;
         run_.emitCarry = 0.f;
     }
+    NoteIdle();
     if (!withChildren) return;
     std::vector<ParticleSystem*> all;
     gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
@@ -72,6 +73,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     run_.playing = false;
     run_.emitting = false;
     if (behavior == StopBehavior::StopEmittingAndClear) run_.particles.clear();
+    NoteIdle();
     if (!withChildren) return;
     std::vector<ParticleSystem*> all;
     gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
@@ -81,6 +83,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
 
 void ParticleSystem::Clear(bool withChildren) {
     run_.particles.clear();
+    NoteIdle();
     if (!withChildren) return;
     std::vector<ParticleSystem*> all;
     gameObject().GetComponentsInChildren<ParticleSystem>(all, true);
@@ -105,6 +108,7 @@ void ParticleSystem::Emit(int count) {
     }
     Emitter emitter;
     for (int i = 0; i < count; ++i) EmitOne(emitter);
+    NoteIdle();
 }
 
 void ParticleSystem::EmitOne(Emitter& emitter) {
@@ -157,7 +161,10 @@ void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0.f)) return;
     auto& ps = run_.particles;
     // A stopped system without particles has nothing to do (emitting implies playing).
-    if (!run_.playing && ps.empty()) return;
+    if (!run_.playing && ps.empty()) {
+        NoteIdle();
+        return;
+    }
     // Age and move the living particles first: the newborn of this step start at the emitter.
     Vector3 gravity(0.f, -kGravity * gravityModifier, 0.f);
     if (simulationSpace == SimulationSpace::Local && gravityModifier != 0.f)
@@ -166,12 +173,13 @@ void ParticleSystem::Simulate(float dt) {
     // Move and drop the dead in one pass, keeping the order of the living.
     std::size_t kept = 0;
     for (std::size_t i = 0, n = ps.size(); i < n; ++i) {
-        Particle p = ps[i];
+        Particle& p = ps[i];
         p.remaining -= dt;
         if (p.remaining <= 0.f) continue;
         p.velocity += dv;
         p.position += p.velocity * dt;
-        ps[kept++] = p;
+        if (kept != i) ps[kept] = p;
+        ++kept;
     }
     ps.resize(kept);
 
@@ -200,6 +208,7 @@ void ParticleSystem::Simulate(float dt) {
         for (int i = 0; i < n; ++i) EmitOne(emitter);
     }
     if (!run_.emitting && ps.empty()) run_.playing = false;
+    NoteIdle();
 }
 
 void ParticleSystem::OnEnable() {
@@ -210,6 +219,7 @@ void ParticleSystem::OnDisable() {
     run_.playing = false;
     run_.emitting = false;
     run_.particles.clear();
+    NoteIdle();
 }
 
 void ParticleSystem::LateUpdate() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }

@@ -116,6 +116,8 @@ private:
         Quaternion rotation;      // and its turn, for directions
     };
     void EmitOne(Emitter& emitter);
+    // Nothing to simulate (not playing, no particles): the frame loop passes the system over.
+    void NoteIdle() { SetIdle(!run_.playing && run_.particles.empty()); }
     void FireBursts(float from, float to, bool includeEnd, Emitter& emitter);
     // Running state; copies of the component start without it.
     struct Runtime {

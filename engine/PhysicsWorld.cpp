@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <unordered_set>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -205,6 +205,7 @@ void PhysicsWorld::Register(Collider& c) {
     e.collider = &c;
     e.object = &c.gameObject();
     e.id = nextId_++;
+    e.trigger = c.isTrigger();
     e.place = Entry::Place::None;
     Watch& w = watch_[static_cast<std::size_t>(slot)];
     w.t = &c.transform();
@@ -276,16 +277,27 @@ void PhysicsWorld::UnlinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t 
 void PhysicsWorld::Invalidate(Collider& c) {
     if (c.physics_ != this || c.slot_ < 0) return;
     watch_[static_cast<std::size_t>(c.slot_)].dirty = true;
+    entries_[static_cast<std::size_t>(c.slot_)].trigger = c.isTrigger();
     anyDirty_ = true;
 }
 
 // ---- Watching transforms ----
 
 bool PhysicsWorld::Pose::Matches(const Transform& t) const {
-    // Bit for bit, without branches: any change at all is measured again.
-    auto same = [](const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; };
-    return (t.parent() == parent) & same(&t.localPosition(), &position, sizeof(Vector3)) &
-           same(&t.localRotation(), &rotation, sizeof(Quaternion)) & same(&t.localScale(), &scale, sizeof(Vector3));
+    // Bit for bit, without branches: any change at all is measured again. The words are compared
+    // in place; a call to memcmp per field cost more than the comparison.
+    auto differ = [](const auto& a, const auto& b) {
+        constexpr std::size_t n = sizeof(a) / sizeof(std::uint32_t);
+        static_assert(sizeof(a) == n * sizeof(std::uint32_t));
+        std::uint32_t x[n], y[n];
+        std::memcpy(x, &a, sizeof(a));
+        std::memcpy(y, &b, sizeof(b));
+        std::uint32_t d = 0;
+        for (std::size_t i = 0; i < n; ++i) d |= x[i] ^ y[i];
+        return d;
+    };
+    return (t.parent() == parent) &
+           ((differ(t.localPosition(), position) | differ(t.localRotation(), rotation) | differ(t.localScale(), scale)) == 0);
 }
 
 void PhysicsWorld::Pose::Take(const Transform& t) {
@@ -439,6 +451,55 @@ void PhysicsWorld::Place(int slot) {
     }
 }
 
+namespace {
+// The window of cells kept in one array: at most this many cells, grown in steps of this margin.
+constexpr int kMaxDenseCells = 256 * 256;
+constexpr int kDenseMargin = 8;
+}  // namespace
+
+std::vector<int>& PhysicsWorld::Bucket(int cx, int cy) {
+    if (std::vector<int>* bucket = FindBucket(cx, cy)) return *bucket;
+    GrowDense(cx, cy);
+    if (std::vector<int>* bucket = FindBucket(cx, cy)) return *bucket;
+    return cells_[Key(cx, cy)];
+}
+
+void PhysicsWorld::GrowDense(int cx, int cy) {
+    // The new window covers the old one and the cell, with a margin, if that stays small enough.
+    long long x0 = cx - kDenseMargin, y0 = cy - kDenseMargin, x1 = cx + kDenseMargin, y1 = cy + kDenseMargin;
+    if (denseW_ > 0) {
+        x0 = std::min<long long>(x0, denseX0_);
+        y0 = std::min<long long>(y0, denseY0_);
+        x1 = std::max<long long>(x1, static_cast<long long>(denseX0_) + denseW_ - 1);
+        y1 = std::max<long long>(y1, static_cast<long long>(denseY0_) + denseH_ - 1);
+    }
+    const long long w = x1 - x0 + 1, h = y1 - y0 + 1;
+    if (w * h > kMaxDenseCells) return;
+    std::vector<std::vector<int>> grown(static_cast<std::size_t>(w * h));
+    auto at = [&](long long x, long long y) -> std::vector<int>& {
+        return grown[static_cast<std::size_t>((y - y0) * w + (x - x0))];
+    };
+    for (int y = 0; y < denseH_; ++y)
+        for (int x = 0; x < denseW_; ++x)
+            at(denseX0_ + x, denseY0_ + y) = std::move(dense_[static_cast<std::size_t>(y * denseW_ + x)]);
+    // Hashed cells that the window now covers move into it.
+    for (auto it = cells_.begin(); it != cells_.end();) {
+        const int hx = static_cast<int>(static_cast<std::uint32_t>(it->first >> 32));
+        const int hy = static_cast<int>(static_cast<std::uint32_t>(it->first));
+        if (hx >= x0 && hx <= x1 && hy >= y0 && hy <= y1) {
+            at(hx, hy) = std::move(it->second);
+            it = cells_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    dense_ = std::move(grown);
+    denseX0_ = static_cast<int>(x0);
+    denseY0_ = static_cast<int>(y0);
+    denseW_ = static_cast<int>(w);
+    denseH_ = static_cast<int>(h);
+}
+
 void PhysicsWorld::Unplace(int slot) {
     Entry& e = entries_[static_cast<std::size_t>(slot)];
     auto drop = [slot](std::vector<int>& v) {
@@ -451,10 +512,13 @@ void PhysicsWorld::Unplace(int slot) {
     if (e.place == Entry::Place::Grid) {
         for (int cx = e.cx0; cx <= e.cx1; ++cx)
             for (int cy = e.cy0; cy <= e.cy1; ++cy) {
-                auto it = cells_.find(Key(cx, cy));
-                if (it == cells_.end()) continue;
-                drop(it->second);
-                if (it->second.empty()) cells_.erase(it);
+                if (std::vector<int>* bucket = FindBucket(cx, cy)) {
+                    drop(*bucket);
+                    // Window buckets stay, empty; hashed ones go.
+                    if (bucket->empty() && !cells_.empty())
+                        if (auto it = cells_.find(Key(cx, cy)); it != cells_.end() && &it->second == bucket)
+                            cells_.erase(it);
+                }
             }
     }
     e.place = Entry::Place::None;
@@ -514,10 +578,9 @@ void PhysicsWorld::Traverse(Vector3 origin, Vector3 dir, float maxDistance, Visi
     float enter = t0;
     for (int guard = std::abs(ex - cx) + std::abs(ey - cy) + 2; guard > 0; --guard) {
         if (enter > reach) return;
-        if (auto it = cells_.find(Key(cx, cy)); it != cells_.end()) {
+        if (const std::vector<int>* bucket = FindBucket(cx, cy)) {
             // The visit may not change the grid, so the bucket stays valid while we read it.
-            const std::vector<int>& bucket = it->second;
-            for (std::size_t i = 0; i < bucket.size(); ++i) test(bucket[i]);
+            for (std::size_t i = 0; i < bucket->size(); ++i) test((*bucket)[i]);
         }
         if (cx == ex && cy == ey) return;
         if (nextX < nextY) {
@@ -587,16 +650,16 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 
 void PhysicsWorld::AfterFixedStep(World&) {
     Refresh();
+    if (++contactStep_ == 0) {
+        for (auto& [key, pair] : pairs_) pair.seenAt = 0;
+        contactStep_ = 1;
+    }
     // Contacts of this step: every overlapping pair with a trigger in it, found from the trigger's side.
-    struct Touch {
-        std::uint64_t key;
-        int a, b;
-    };
-    std::vector<Touch> now;
-    std::unordered_set<std::uint64_t> nowKeys;
+    std::vector<Touch>& now = touches_;
+    now.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& t = entries_[i];
-        if (t.place == Entry::Place::None || !t.collider || !t.collider->isTrigger() || !Usable(t)) continue;
+        if (!t.trigger || t.place == Entry::Place::None || !t.collider || !Usable(t)) continue;
         NextStamp();
         t.stamp = stamp_;
         const GameObject* own = t.object;
@@ -608,11 +671,9 @@ void PhysicsWorld::AfterFixedStep(World&) {
             if (!o.collider || !BoxesOverlap(t.shape.box, o.shape.box)) return;
             if (o.object == own || !Usable(o)) return;
             // Two triggers meet once, from the one in the lower slot.
-            if (o.collider->isTrigger() && static_cast<std::size_t>(slot) < i) return;
+            if (o.trigger && static_cast<std::size_t>(slot) < i) return;
             if (!ShapesOverlap(t.shape, o.shape)) return;
-            std::uint64_t key = PairKey(t.id, o.id);
-            nowKeys.insert(key);
-            now.push_back({key, static_cast<int>(i), slot});
+            now.push_back({PairKey(t.id, o.id), static_cast<int>(i), slot});
         };
         if (t.place == Entry::Place::Big) {
             for (std::size_t j = 0; j < entries_.size(); ++j)
@@ -622,13 +683,22 @@ void PhysicsWorld::AfterFixedStep(World&) {
         for (std::size_t j = 0; j < big_.size(); ++j) consider(big_[j]);
         for (int cx = t.cx0; cx <= t.cx1; ++cx)
             for (int cy = t.cy0; cy <= t.cy1; ++cy)
-                if (auto it = cells_.find(Key(cx, cy)); it != cells_.end())
-                    for (std::size_t j = 0; j < it->second.size(); ++j) consider(it->second[j]);
+                if (const std::vector<int>* bucket = FindBucket(cx, cy))
+                    for (std::size_t j = 0; j < bucket->size(); ++j) consider((*bucket)[j]);
+    }
+    // Pairs still touching keep this pass's number; a pair can be found only once per pass.
+    bool anyNew = false;
+    for (const Touch& c : now) {
+        if (auto it = pairs_.find(c.key); it != pairs_.end())
+            it->second.seenAt = contactStep_;
+        else
+            anyNew = true;
     }
 
-    std::vector<Contact> ended;
+    std::vector<Contact>& ended = ended_;
+    ended.clear();
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (nowKeys.count(it->first)) {
+        if (it->second.seenAt == contactStep_) {
             ++it;
             continue;
         }
@@ -636,26 +706,38 @@ void PhysicsWorld::AfterFixedStep(World&) {
         UnlinkPair(it->first, it->second.idA, it->second.idB);
         it = pairs_.erase(it);
     }
-    std::vector<std::uint64_t> begun;
-    for (const Touch& c : now) {
-        if (pairs_.count(c.key)) continue;
-        const Entry& a = entries_[static_cast<std::size_t>(c.a)];
-        const Entry& b = entries_[static_cast<std::size_t>(c.b)];
-        pairs_[c.key] = Pair{a.id, b.id, Ref<Collider>(a.collider), Ref<Collider>(b.collider), false};
-        LinkPair(c.key, a.id, b.id);
-        begun.push_back(c.key);
-    }
+    std::vector<std::uint64_t>& begun = begun_;
+    begun.clear();
+    if (anyNew)
+        for (const Touch& c : now) {
+            if (pairs_.count(c.key)) continue;
+            const Entry& a = entries_[static_cast<std::size_t>(c.a)];
+            const Entry& b = entries_[static_cast<std::size_t>(c.b)];
+            pairs_[c.key] = Pair{a.id, b.id, Ref<Collider>(a.collider), Ref<Collider>(b.collider), false, contactStep_};
+            LinkPair(c.key, a.id, b.id);
+            begun.push_back(c.key);
+        }
+    if (ended.empty() && begun.empty()) return;
 
-    // Callbacks may enable, disable, move or destroy anything: re-check before every call.
-    for (const Contact& c : ended)
+    // Callbacks may enable, disable, move or destroy anything: re-check before every call. The
+    // lists are taken out of the members while they run and handed back after, for the next step.
+    std::vector<Contact> endedNow;
+    std::vector<std::uint64_t> begunNow;
+    endedNow.swap(ended_);
+    begunNow.swap(begun_);
+    for (const Contact& c : endedNow)
         if (c.a && c.b) Deliver(false, *c.a, *c.b);
-    for (std::uint64_t key : begun) {
+    for (std::uint64_t key : begunNow) {
         auto it = pairs_.find(key);
         if (it == pairs_.end() || !it->second.a || !it->second.b) continue;
         it->second.entered = true;
         Ref<Collider> a = it->second.a, b = it->second.b;
         Deliver(true, *a, *b);
     }
+    endedNow.clear();
+    begunNow.clear();
+    if (endedNow.capacity() > ended_.capacity()) ended_.swap(endedNow);
+    if (begunNow.capacity() > begun_.capacity()) begun_.swap(begunNow);
 }
 
 void PhysicsWorld::Deliver(bool enter, Collider& self, Collider& other) {
@@ -668,8 +750,11 @@ void PhysicsWorld::DeliverTo(bool enter, Collider& receiver, Collider& other) {
     GameObject& obj = receiver.gameObject();
     if (!Receives(obj)) return;
     Ref<Collider> o(&other);
+    // Only components whose type takes the call; most take none.
+    const unsigned callback = enter ? kCallbackTriggerEnter : kCallbackTriggerExit;
     std::vector<Ref<Component>> targets;
-    for (const auto& c : obj.components()) targets.emplace_back(c.get());
+    for (const auto& c : obj.components())
+        if (c->Overrides(callback)) targets.emplace_back(c.get());
     for (auto& c : targets) {
         if (!o || !Receives(obj)) return;
         if (!c) continue;

@@ -78,6 +78,7 @@ private:
         GameObject* object = nullptr;  // the collider's object, so contact checks need not reach it
         std::uint32_t id = 0;
         std::uint32_t stamp = 0;
+        bool trigger = false;  // the collider's isTrigger, so the contact pass need not reach it
         enum class Place : std::uint8_t { None, Grid, Big } place = Place::None;
         int cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
         ColliderShape shape;
@@ -86,6 +87,7 @@ private:
         std::uint32_t idA, idB;
         Ref<Collider> a, b;
         bool entered = false;
+        std::uint32_t seenAt = 0;  // the contact pass that last found the two touching
     };
     struct Contact {
         Ref<Collider> a, b;
@@ -99,7 +101,17 @@ private:
     void NextStamp();
     void Place(int slot);
     void Unplace(int slot);
-    std::vector<int>& Bucket(int cx, int cy) { return cells_[Key(cx, cy)]; }
+    // The bucket of a cell, made when missing; FindBucket gives null for a missing one.
+    std::vector<int>& Bucket(int cx, int cy);
+    std::vector<int>* FindBucket(int cx, int cy) {
+        if (static_cast<unsigned>(cx - denseX0_) < static_cast<unsigned>(denseW_) &&
+            static_cast<unsigned>(cy - denseY0_) < static_cast<unsigned>(denseH_))
+            return &dense_[static_cast<std::size_t>((cy - denseY0_) * denseW_ + (cx - denseX0_))];
+        if (cells_.empty()) return nullptr;
+        auto it = cells_.find(Key(cx, cy));
+        return it == cells_.end() ? nullptr : &it->second;
+    }
+    void GrowDense(int cx, int cy);
     static std::uint64_t Key(int cx, int cy) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32) | static_cast<std::uint32_t>(cy);
     }
@@ -121,8 +133,21 @@ private:
     bool anyDirty_ = false;
     std::vector<int> free_;
     std::vector<int> big_;
+    // The buckets of a window of cells round the colliders are kept in one array, found by index;
+    // cells outside it (a window grows up to a limit) in a hash map.
+    std::vector<std::vector<int>> dense_;
+    int denseX0_ = 0, denseY0_ = 0, denseW_ = 0, denseH_ = 0;
     std::unordered_map<std::uint64_t, std::vector<int>> cells_;
     std::unordered_map<std::uint64_t, Pair> pairs_;
+    std::uint32_t contactStep_ = 0;  // counts the contact passes; a pair seen in one keeps its number
+    // Buffers of the contact pass, kept so that a step allocates nothing.
+    struct Touch {
+        std::uint64_t key;
+        int a, b;
+    };
+    std::vector<Touch> touches_;
+    std::vector<Contact> ended_;
+    std::vector<std::uint64_t> begun_;
     // The pairs each collider is in, so that removing one collider does not walk every pair.
     std::unordered_map<std::uint32_t, std::vector<std::uint64_t>> pairsOf_;
     void LinkPair(std::uint64_t key, std::uint32_t a, std::uint32_t b);

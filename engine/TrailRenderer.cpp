@@ -17,17 +17,34 @@ Vector3 TrailRenderer::GetPosition(int index) const {
     return points_[static_cast<std::size_t>(index)].position;
 }
 
+void TrailRenderer::setEmitting(bool emitting) {
+    emitting_ = emitting;
+    NoteIdle();
+}
+
+void TrailRenderer::Clear() {
+    points_.clear();
+    NoteIdle();
+}
+
 void TrailRenderer::OnEnable() {
     // A trail starts where the object is now, not where it was when last disabled.
     points_.clear();
+    NoteIdle();
 }
 
 void TrailRenderer::LateUpdate() {
-    if (points_.empty() && !emitting) return;
+    if (points_.empty() && !emitting_) {
+        NoteIdle();
+        return;
+    }
     const float now = Time::time;
     points_.erase(std::remove_if(points_.begin(), points_.end(), [&](const Point& p) { return now - p.born > time; }),
                   points_.end());
-    if (!emitting) return;
+    if (!emitting_) {
+        NoteIdle();
+        return;
+    }
     Vector3 here = transform().position();
     if (points_.empty() || (here - points_.back().position).magnitude() >= minVertexDistance)
         points_.push_back({here, now});
@@ -49,7 +66,7 @@ void TrailRenderer::CollectDraws(RenderQueue& queue) {
     for (const Point& p : points_) add(p.position, p.born);
     // The head follows the object between recorded points.
     Vector3 here = transform().position();
-    if (emitting && !(here == points_.back().position)) add(here, now);
+    if (emitting_ && !(here == points_.back().position)) add(here, now);
     if (line_.size() < 2) return;
     LineStrip::Build(line_, widths_, colors_, false, vertices_);
     if (vertices_.empty()) return;
@@ -78,7 +95,7 @@ void TrailRenderer::ReadFields(const FieldReader& f) {
     f.Read("startColor", startColor);
     f.Read("endColor", endColor);
     f.Read("minVertexDistance", minVertexDistance);
-    f.Read("emitting", emitting);
+    f.Read("emitting", emitting_);
 }
 
 }  // namespace engine

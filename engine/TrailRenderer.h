@@ -23,7 +23,7 @@ public:
           startColor(other.startColor),
           endColor(other.endColor),
           minVertexDistance(other.minVertexDistance),
-          emitting(other.emitting) {}
+          emitting_(other.emitting_) {}
 
     float time = 1.f;
     float startWidth = 0.2f;
@@ -31,10 +31,13 @@ public:
     Color startColor = Color::white();
     Color endColor = Color(1.f, 1.f, 1.f, 0.f);
     float minVertexDistance = 0.1f;
-    bool emitting = true;
+
+    // While emitting the trail records the object's path; when not, it only lets its points age.
+    bool emitting() const { return emitting_; }
+    void setEmitting(bool emitting);
 
     // Forgets every recorded point.
-    void Clear() { points_.clear(); }
+    void Clear();
     int positionCount() const { return static_cast<int>(points_.size()); }
     // Recorded points, oldest first; an index outside them gives the origin.
     Vector3 GetPosition(int index) const;
@@ -51,6 +54,9 @@ private:
         Vector3 position;
         float born;
     };
+    // Not emitting and no points: the frame loop passes the trail over.
+    void NoteIdle() { SetIdle(!emitting_ && points_.empty()); }
+    bool emitting_ = true;
     std::vector<Point> points_;
     std::vector<DrawVertex> vertices_;
     std::vector<Vector3> line_;

@@ -11,7 +11,18 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    // The parent's rotation times the local one, multiplied from the root down in one loop.
+    constexpr int kDepth = 32;
+    const Transform* chain[kDepth];
+    int n = 0;
+    const Transform* t = this;
+    for (; t && n < kDepth; t = t->parent_) chain[n++] = t;
+    Quaternion q = t ? t->rotation() * chain[n - 1]->localRotation_ : chain[n - 1]->localRotation_;
+    for (int i = n - 2; i >= 0; --i) q = q * chain[i]->localRotation_;
+    return q;
+}
 
 void Transform::setRotation(const Quaternion& q) {
     setLocalRotation(parent_ ? parent_->rotation().Inverse() * q : q);

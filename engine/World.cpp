@@ -135,10 +135,25 @@ void World::PropagateActive(GameObject& o, bool parentActive) {
         }
         if (!self) return;
     }
-    // Children follow; copy the list since callbacks may re-parent.
-    std::vector<Ref<Transform>> children(o.transform_->children_.begin(), o.transform_->children_.end());
-    for (auto& c : children)
-        if (c && c->parent_ == o.transform_) PropagateActive(c->gameObject(), o.activeInHierarchy_);
+    // Children follow; copy the list since callbacks may re-parent or destroy. Plain pointers do:
+    // objects are freed only at the end of the frame's destroy pass, never inside a callback.
+    const std::vector<Transform*>& now = o.transform_->children_;
+    if (now.empty()) return;
+    constexpr std::size_t kInline = 16;
+    Transform* inlineCopy[kInline];
+    std::vector<Transform*> heapCopy;
+    Transform** children = inlineCopy;
+    const std::size_t count = now.size();
+    if (count > kInline) {
+        heapCopy.assign(now.begin(), now.end());
+        children = heapCopy.data();
+    } else {
+        std::copy(now.begin(), now.end(), inlineCopy);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Transform* c = children[i];
+        if (c->alive() && c->parent_ == o.transform_) PropagateActive(c->gameObject(), o.activeInHierarchy_);
+    }
 }
 
 void World::Wake(Component& c) {
@@ -147,9 +162,14 @@ void World::Wake(Component& c) {
     if (!c.registered_) {
         c.registered_ = true;
         c.callbacks_ = ComponentRegistry::CallbacksOf(c);
-        if (c.callbacks_ & kCallbackFixedUpdate) fixedList_.push_back(&c);
-        if (c.callbacks_ & kCallbackUpdate) updateList_.push_back(&c);
-        if (c.callbacks_ & kCallbackLateUpdate) lateList_.push_back(&c);
+        const unsigned kinds[kFrameLists] = {kCallbackFixedUpdate, kCallbackUpdate, kCallbackLateUpdate};
+        for (int k = 0; k < kFrameLists; ++k) {
+            if (!(c.callbacks_ & kinds[k])) continue;
+            FrameList& list = frameLists_[k];
+            c.frameSlots_[k] = static_cast<int>(list.members.size());
+            list.members.push_back(&c);
+            list.state.push_back(FrameList::kSkipped);  // not live before Enable
+        }
         if (c.callbacks_ & kCallbackApplicationQuit) quitList_.push_back(&c);
     }
     c.Awake();
@@ -158,6 +178,7 @@ void World::Wake(Component& c) {
 void World::Enable(Component& c) {
     if (c.live_ || c.destroying_) return;
     c.live_ = true;
+    RefreshFrameState(c);
     if (!c.started_) pendingStart_.emplace_back(&c);
     c.OnEnable();
 }
@@ -165,6 +186,7 @@ void World::Enable(Component& c) {
 void World::Disable(Component& c, bool stopRoutines) {
     if (c.live_) {
         c.live_ = false;
+        RefreshFrameState(c);
         c.OnDisable();
     }
     if (stopRoutines) StopAllRoutines(&c);
@@ -330,16 +352,55 @@ void World::Bury(Component& c) {
     c.dead_ = true;
     c.live_ = false;
     c.MarkDead();
-    if (c.registered_) deadCallbacks_ |= c.callbacks_;
+    if (!c.registered_) return;
+    for (int k = 0; k < kFrameLists; ++k) {
+        const int slot = c.frameSlots_[k];
+        if (slot < 0) continue;
+        FrameList& list = frameLists_[k];
+        if (list.state[static_cast<std::size_t>(slot)] != FrameList::kDead) ++list.dead;
+        list.state[static_cast<std::size_t>(slot)] = FrameList::kDead;
+        c.frameSlots_[k] = -1;
+    }
+    if (c.callbacks_ & kCallbackApplicationQuit) quitListDirty_ = true;
+}
+
+void World::RefreshFrameState(Component& c) {
+    const std::uint8_t state = c.live_ && c.started_ && !c.idle_ ? FrameList::kRuns : FrameList::kSkipped;
+    for (int k = 0; k < kFrameLists; ++k)
+        if (const int slot = c.frameSlots_[k]; slot >= 0) frameLists_[k].state[static_cast<std::size_t>(slot)] = state;
+}
+
+void World::CompactFrameList(int index) {
+    FrameList& list = frameLists_[index];
+    std::size_t kept = 0;
+    for (std::size_t i = 0, n = list.members.size(); i < n; ++i) {
+        if (list.state[i] == FrameList::kDead) continue;
+        if (kept != i) {
+            list.members[kept] = list.members[i];
+            list.state[kept] = list.state[i];
+            list.members[kept]->frameSlots_[index] = static_cast<int>(kept);
+        }
+        ++kept;
+    }
+    list.members.resize(kept);
+    list.state.resize(kept);
+    list.dead = 0;
+}
+
+template <class Call>
+void World::RunFrameList(FrameList& list, Call call) {
+    // Members woken during the loop wait for the next frame; the vectors may grow meanwhile.
+    for (std::size_t i = 0, n = list.members.size(); i < n; ++i)
+        if (list.state[i] == FrameList::kRuns) call(list.members[i]);
 }
 
 void World::ProcessDestroys() {
     if (!delayedDestroy_.empty()) {
-        // One pass that keeps the order of the waiting ones; Destroy never adds to this list.
+        // One pass that keeps the order of the waiting ones; Destroy never adds to this list. The
+        // handles are read only once due: one gone early is dropped then, harmlessly.
         std::size_t kept = 0;
         for (std::size_t i = 0; i < delayedDestroy_.size(); ++i) {
             DelayedDestroy& d = delayedDestroy_[i];
-            if (!d.object) continue;
             if (gameTime_ + kTimeSlack >= d.at) {
                 Destroy(d.object.get());
                 continue;
@@ -366,15 +427,15 @@ void World::ProcessDestroys() {
     }
     pendingDestroy_.clear();
     if (updateListDirty_) {
-        // Only the lists that lost a member are compacted.
-        auto compact = [](std::vector<Component*>& list) {
-            list.erase(std::remove_if(list.begin(), list.end(), [](const Component* c) { return c->dead_; }), list.end());
-        };
-        if (deadCallbacks_ & kCallbackFixedUpdate) compact(fixedList_);
-        if (deadCallbacks_ & kCallbackUpdate) compact(updateList_);
-        if (deadCallbacks_ & kCallbackLateUpdate) compact(lateList_);
-        if (deadCallbacks_ & kCallbackApplicationQuit) compact(quitList_);
-        deadCallbacks_ = 0;
+        // The frame lists pass over their torn-down members by flag, without reading them, so
+        // they are closed up only once those are a quarter of the list.
+        for (int k = 0; k < kFrameLists; ++k)
+            if (frameLists_[k].dead > 0 && frameLists_[k].dead * 4 >= frameLists_[k].members.size()) CompactFrameList(k);
+        if (quitListDirty_) {
+            quitList_.erase(std::remove_if(quitList_.begin(), quitList_.end(), [](const Component* c) { return c->dead_; }),
+                            quitList_.end());
+            quitListDirty_ = false;
+        }
         // Free the memory: components removed from live objects, then dead objects.
         for (GameObject* o : lostComponents_) {
             if (!o->alive()) continue;  // freed with its object below
@@ -412,10 +473,7 @@ void World::FixedSteps() {
         Time::inFixedTimeStep = true;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::fixedTime += Time::fixedDeltaTime;
-        for (std::size_t i = 0, n = fixedList_.size(); i < n; ++i) {
-            Component* c = fixedList_[i];
-            if (c->live_ && c->started_) c->FixedUpdate();
-        }
+        RunFrameList(frameLists_[kFixedList], [](Component* c) { c->FixedUpdate(); });
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->AfterFixedStep(*this);
         Time::inFixedTimeStep = false;
         Time::deltaTime = frameDelta;
@@ -428,6 +486,7 @@ void World::RunStarts() {
         Component* c = pendingStart_[i].get();
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
+        RefreshFrameState(*c);
         c->Start();
     }
     pendingStart_.clear();
@@ -448,15 +507,9 @@ void World::Step(float unscaledDeltaTime) {
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->BeginFrame(*this);
     FixedSteps();
     RunStarts();
-    for (std::size_t i = 0, n = updateList_.size(); i < n; ++i) {
-        Component* c = updateList_[i];
-        if (c->live_ && c->started_) c->Update();
-    }
+    RunFrameList(frameLists_[kUpdateList], [](Component* c) { c->Update(); });
     RunRoutines();
-    for (std::size_t i = 0, n = lateList_.size(); i < n; ++i) {
-        Component* c = lateList_[i];
-        if (c->live_ && c->started_) c->LateUpdate();
-    }
+    RunFrameList(frameLists_[kLateList], [](Component* c) { c->LateUpdate(); });
     ProcessDestroys();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Render(*this);
     RunEndOfFrame();

@@ -113,6 +113,8 @@ public:
     void OnComponentAdded(GameObject& owner, Component& component);
     void OnComponentEnabledChanged(Component& component);
     void RefreshActive(GameObject& object);
+    // The component's live, started or idle state changed: the frame loops follow.
+    void RefreshFrameState(Component& component);
 
 private:
     friend class GameObject;
@@ -142,12 +144,23 @@ private:
     std::vector<ObjectSlot> objects_;
     std::uint64_t nextSerial_ = 1;
     std::vector<Transform*> roots_;
-    // Awoken components that override each frame callback, in the order they woke.
-    std::vector<Component*> fixedList_;
-    std::vector<Component*> updateList_;
-    std::vector<Component*> lateList_;
+    // Awoken components that override a frame callback, in the order they woke, each with a flag
+    // that says whether the loop calls it: members that are disabled, not yet started, idle or
+    // torn down are passed over without touching them. Torn-down members leave the list only
+    // once they make up a good share of it, so a frame with a few destroys does not walk it all.
+    struct FrameList {
+        enum State : std::uint8_t { kSkipped, kRuns, kDead };
+        std::vector<Component*> members;
+        std::vector<std::uint8_t> state;
+        std::size_t dead = 0;
+    };
+    enum FrameListIndex { kFixedList, kUpdateList, kLateList, kFrameLists };
+    FrameList frameLists_[kFrameLists];
+    template <class Call>
+    void RunFrameList(FrameList& list, Call call);
+    void CompactFrameList(int index);
     std::vector<Component*> quitList_;
-    unsigned deadCallbacks_ = 0;                  // lists that hold components torn down this frame
+    bool quitListDirty_ = false;                  // a member of the quit list was torn down
     std::vector<GameObject*> lostComponents_;     // live objects that had components destroyed
     std::vector<std::uint64_t> deadObjects_;      // serials of objects torn down this frame
     void Bury(Component& component);

@@ -231,4 +231,49 @@ TEST_F(ControllerListenerTest, AHandlerOfADestroyedReceiverIsSkipped) {
     EXPECT_EQ(g_log, (Log{"y:base"}));
 }
 
+// Entries of destroyed receivers may stay in the list for a while: they never count, never
+// run and are never taken out in place of a living receiver's equal entry.
+TEST_F(EventBusTest, EntriesOfGoneReceiversAreNeverMistakenForLivingOnes) {
+    using H = Event<>::Handler;
+    auto life = [](bool alive) {
+        auto t = std::make_shared<engine::LifeToken>();
+        t->alive = alive;
+        return t;
+    };
+    // One receiver address, first living, then a gone one listed after it (as when a new
+    // receiver took the address of a destroyed one).
+    H living = Event<>::MakeHandler(&a, &Receiver::Handle);
+    living.life = life(true);
+    H gone = Event<>::MakeHandler(&a, &Receiver::Handle);
+    auto goneLife = life(true);
+    gone.life = goneLife;
+    ev.Add(living);
+    ev.Add(gone);
+    goneLife->alive = false;
+    EXPECT_EQ(ev.Count(), 1u);
+    EXPECT_EQ(RaiseAndTake(), (Log{"A"}));
+    EXPECT_TRUE(ev.Remove(living));
+    EXPECT_EQ(ev.Count(), 0u);
+    EXPECT_FALSE(ev.Contains(living));
+    EXPECT_FALSE(ev.Remove(living));
+    EXPECT_TRUE(RaiseAndTake().empty());
+
+    // Many short-lived receivers come and go; the living keep their order.
+    std::vector<std::shared_ptr<engine::LifeToken>> lives;
+    for (int i = 0; i < 200; ++i) {
+        H h = Event<>::MakeHandler(i % 50 == 0 ? &b : &c, &Receiver::Handle);
+        h.life = life(true);
+        if (i % 50 != 0) lives.push_back(h.life);
+        ev.Add(h);
+        if (lives.size() > 3) {
+            lives.front()->alive = false;
+            lives.erase(lives.begin());
+        }
+    }
+    EXPECT_EQ(ev.Count(), 4u + lives.size());
+    Log expected{"B", "B", "B", "B"};
+    for (std::size_t i = 0; i < lives.size(); ++i) expected.push_back("C");
+    EXPECT_EQ(RaiseAndTake(), expected);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/CapsuleCollider.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Physics.h"
 #include "engine/Quaternion.h"
 #include "engine/Random.h"
@@ -29,6 +30,16 @@ public:
     void OnTriggerEnter(Collider& other) override { g_contacts.push_back(name() + " enter " + other.gameObject().name()); }
     void OnTriggerExit(Collider& other) override { g_contacts.push_back(name() + " exit " + other.gameObject().name()); }
 };
+
+// Registered types: contacts go only to types that override the trigger callbacks, inherited
+// overrides included.
+class EnterLog : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { g_contacts.push_back(name() + " enters " + other.gameObject().name()); }
+};
+VEXMOOR_REGISTER_COMPONENT(EnterLog, "TestEnterLog");
+class InheritedEnterLog : public EnterLog {};
+VEXMOOR_REGISTER_COMPONENT(InheritedEnterLog, "TestInheritedEnterLog");
 
 class PhysicsTest : public vexmoor::test::Harness {
 protected:
@@ -277,6 +288,61 @@ TEST_F(PhysicsTest, TriggerContactEndsByMovingAndByDestruction) {
     world().Destroy(&doomed->gameObject());
     FixedStep(3);
     EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone exit doomed"})) << "no call into the object being destroyed";
+}
+
+// Buckets near the colliders are kept in one window that grows up to a limit; cells far from it
+// are hashed. Contacts and probes work the same on both sides, and across them.
+TEST_F(PhysicsTest, CollidersFarApartMeetAndAreFoundWhereverTheyLie) {
+    const Vector3 spots[] = {{0, 0, 0}, {3000, 0, 0}, {-2500, 4000, 0}, {40, -30, 0}};
+    std::vector<BoxCollider*> walkers;
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        Box("zone" + n, spots[i], {4, 4, 4}, true)->gameObject().AddComponent<ContactLog>();
+        walkers.push_back(Box("walker" + n, spots[i] + Vector3(10, 0, 0)));
+    }
+    FixedStep();
+    EXPECT_TRUE(g_contacts.empty());
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i);
+        walkers[static_cast<std::size_t>(i)]->transform().setPosition(spots[i]);
+        FixedStep();
+        EXPECT_EQ(Contacts("zone" + n + " enter walker" + n), 1) << n;
+        const auto hits = Physics::RaycastAll({spots[i].x, spots[i].y, -30.f}, Vector3::forward());
+        ASSERT_EQ(hits.size(), 2u) << n;
+        EXPECT_EQ(hits[0].collider->gameObject().name(), "zone" + n);
+        EXPECT_EQ(hits[1].collider->gameObject().name(), "walker" + n);
+    }
+    // The far walker crosses to the zone at the origin and back.
+    g_contacts.clear();
+    walkers[1]->transform().setPosition({1, 1, 0});
+    FixedStep();
+    walkers[1]->transform().setPosition(spots[1]);
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone1 exit walker1", "zone0 enter walker1", "zone0 exit walker1",
+                                                    "zone1 enter walker1"}));
+}
+
+TEST_F(PhysicsTest, ContactsReachRegisteredTypesThatOverrideTheTriggerCallbacks) {
+    Box("zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject().AddComponent<EnterLog>();
+    Box("walker", {0, 0, 0})->gameObject().AddComponent<InheritedEnterLog>();
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone enters walker", "walker enters zone"}));
+}
+
+// Switching a live collider to a trigger (or back) takes effect at the next step.
+TEST_F(PhysicsTest, ACollidersTriggerFlagCountsFromTheNextStep) {
+    BoxCollider* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+    zone->gameObject().AddComponent<ContactLog>();
+    Box("walker", {0, 0, 0});
+    FixedStep();
+    EXPECT_TRUE(g_contacts.empty());
+    zone->setIsTrigger(true);
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone enter walker"}));
+    g_contacts.clear();
+    zone->setIsTrigger(false);
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone exit walker"}));
 }
 
 TEST_F(PhysicsTest, FieldsFromJsonAndClones) {

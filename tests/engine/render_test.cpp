@@ -521,4 +521,58 @@ TEST_F(RenderTest, TrailRecordsMovementAndDropsOldPoints) {
     EXPECT_LT(d.vertices[0].color.a, 1.f);
 }
 
+// A system with nothing to do sleeps out of the frame loop; every way of giving it work wakes it.
+TEST_F(RenderTest, IdleParticleSystemsSleepUntilPlayedOrEmittedAgain) {
+    auto* ps = CreateWith<ParticleSystem>("Puff");
+    ps->loop = false;
+    ps->duration = 0.1f;
+    ps->rateOverTime = 0.f;
+    ps->bursts = {{0.f, 4}};
+    ps->startLifetime = 0.2f;
+    ps->Stop();
+    ps->Play();
+    Step();
+    EXPECT_FALSE(ps->idle());
+    EXPECT_EQ(ps->particleCount(), 4);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(ps->isStopped());
+    EXPECT_TRUE(ps->idle());
+
+    ps->Emit(2);  // not playing: the particles still age and die
+    EXPECT_FALSE(ps->idle());
+    StepSeconds(0.3f);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_TRUE(ps->idle());
+
+    ps->Play();
+    Step();
+    EXPECT_EQ(ps->particleCount(), 4);
+    ps->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    EXPECT_TRUE(ps->idle());
+    // Re-enabled with play on awake: it plays again.
+    ps->setEnabled(false);
+    ps->setEnabled(true);
+    Step();
+    EXPECT_EQ(ps->particleCount(), 4);
+}
+
+TEST_F(RenderTest, ATrailThatStoppedEmittingSleepsAndRecordsAgainWhenSwitchedOn) {
+    auto* trail = CreateWith<TrailRenderer>("Trail");
+    trail->time = 0.2f;
+    trail->transform().setPosition({1, 0, 0});
+    Step();
+    EXPECT_EQ(trail->positionCount(), 1);
+    trail->setEmitting(false);
+    EXPECT_FALSE(trail->idle());  // its points still age out
+    StepSeconds(0.3f);
+    EXPECT_EQ(trail->positionCount(), 0);
+    EXPECT_TRUE(trail->idle());
+    trail->setEmitting(true);
+    trail->transform().setPosition({2, 0, 0});
+    Step();
+    trail->transform().setPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(trail->positionCount(), 2);
+}
+
 }  // namespace

@@ -367,3 +367,56 @@ TEST_F(RuntimeTest, ReplacingTheTransformOfALiveObjectKeepsTheFrameSafe) {
     Step(3);  // the old transform stayed in the update list until the end of a frame
     EXPECT_EQ(o->GetComponent<Transform>(), t);
 }
+
+TEST_F(RuntimeTest, IdleComponentsArePassedOverAndResumeInTheirPlace) {
+    std::vector<Recorder*> recs;
+    for (const char* label : {"a", "b", "c"}) recs.push_back(Rec(label));
+    Step();
+    recs[1]->SetIdle(true);
+    g_calls.clear();
+    Step(1, 0.02f);  // one fixed step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:FixedUpdate", "c:FixedUpdate", "a:Update", "c:Update", "a:LateUpdate",
+                                                 "c:LateUpdate"}));
+    // Disabled and enabled again while idle: still idle.
+    recs[1]->setEnabled(false);
+    recs[1]->setEnabled(true);
+    Step(1, 0.02f);
+    EXPECT_EQ(Count("b:Update"), 0);
+    // Woken: back between a and c.
+    recs[1]->SetIdle(false);
+    g_calls.clear();
+    Step(1, 0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a:FixedUpdate", "b:FixedUpdate", "c:FixedUpdate", "a:Update", "b:Update",
+                                                 "c:Update", "a:LateUpdate", "b:LateUpdate", "c:LateUpdate"}));
+}
+
+TEST_F(RuntimeTest, FrameOrderHoldsWhileManyComponentsComeAndGo) {
+    // Enough destroys, frame after frame, that the frame lists are closed up with survivors moving;
+    // components woken meanwhile go to the end.
+    std::vector<std::string> expected;
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 40; ++i) {
+        const std::string label = (i % 4 == 0 ? "k" : "d") + std::to_string(i);
+        Recorder* r = Rec(label);
+        if (i % 4 == 0) expected.push_back(label + ":Update");
+        else doomed.push_back(&r->gameObject());
+    }
+    Step();
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        engine::Destroy(doomed[i]);
+        if (i % 5 == 4) {
+            Step();
+            const std::string late = "n" + std::to_string(i);
+            Rec(late);
+            expected.push_back(late + ":Update");
+        }
+    }
+    Step(2);
+    g_calls.clear();
+    Step(1, 0.01f);
+    std::vector<std::string> updates;
+    for (const auto& c : g_calls)
+        if (c.find(":Update") != std::string::npos) updates.push_back(c);
+    EXPECT_EQ(updates, expected);
+    for (const auto& c : g_calls) EXPECT_NE(c[0], 'd') << c;
+}

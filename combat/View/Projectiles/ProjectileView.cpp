@@ -387,7 +387,7 @@ void ProjectileView::Vanish(bool silent) {
         for (auto* sr : sprites) sr->setEnabled(false);
         std::vector<engine::TrailRenderer*> trails;
         fx->gameObject().GetComponentsInChildren(trails, true);
-        for (auto* t : trails) t->emitting = false;
+        for (auto* t : trails) t->setEmitting(false);
         Park(fx->gameObject(), 5.f);
     }
     // Trails elsewhere below the shot fade out on their own and are removed once drawn out.
@@ -395,7 +395,7 @@ void ProjectileView::Vanish(bool silent) {
     gameObject().GetComponentsInChildren(trails, true);
     for (auto* t : trails) {
         if (&t->gameObject() == &gameObject()) continue;
-        t->emitting = false;
+        t->setEmitting(false);
         Park(t->gameObject(), std::max(0.1f, t->time));
     }
     flaggedDead = true;

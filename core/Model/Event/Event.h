@@ -92,14 +92,15 @@ public:
 
     // Appends the handler, also when an equal one is already in the list.
     void Add(Handler handler) {
-        Prune();
+        // Entries of destroyed receivers are dropped once the list has doubled since the last
+        // sweep: a sweep on every add made a list of many short-lived receivers quadratic.
+        if (handlers_.size() >= pruneAt_) Prune();
         handlers_.push_back(std::make_shared<const Handler>(std::move(handler)));
     }
-    // Takes out the last equal entry; false when there was none.
+    // Takes out the last equal entry of a live receiver; false when there was none.
     bool Remove(const Handler& handler) {
-        Prune();
         for (auto it = handlers_.rbegin(); it != handlers_.rend(); ++it)
-            if ((*it)->SameAs(handler)) {
+            if ((*it)->SameAs(handler) && (*it)->alive()) {
                 handlers_.erase(std::next(it).base());
                 return true;
             }
@@ -154,14 +155,17 @@ private:
         }
         if (sawDead) Prune();
     }
-    // Entries of destroyed receivers go first, so that a new receiver at a reused address is
-    // never mistaken for the old one.
+    // Drops the entries of destroyed receivers. Until then they are passed over by every lookup,
+    // so that a new receiver at a reused address is never mistaken for the old one.
     void Prune() {
         handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const auto& h) { return !h->alive(); }),
                         handlers_.end());
+        pruneAt_ = std::max<std::size_t>(kFirstPrune, 2 * handlers_.size());
     }
 
+    static constexpr std::size_t kFirstPrune = 16;
     std::vector<std::shared_ptr<const Handler>> handlers_;
+    std::size_t pruneAt_ = kFirstPrune;
 };
 
 }  // namespace Model::Event
