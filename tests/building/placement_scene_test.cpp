@@ -44,13 +44,7 @@ class PlacementSceneTest : public vexmoor::test::CoreTestFixture {
 protected:
     void SetUp() override {
         engine::Random::InitState(5);
-        Controller::InitController::startInstead = [] {
-            Model::Basic::GamePlayModel::CAMPAIGNLEVEL = 1;
-            Model::Basic::GamePlayModel::MISSIONLEVEL = 2;
-            MissionEvent::MISSION_SELECTED.Raise();
-        };
-        LoadGameScene();
-        ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 300));
+        ASSERT_TRUE(StartFirstMission(300));
         hq_ = ConstructionModel::constructedBuildings[0];
         controller_ = SceneTransforms::GAME()->gameObject().GetComponent<Controller::ConstructionController>();
         ASSERT_NE(controller_, nullptr);

@@ -39,14 +39,8 @@ protected:
 };
 
 TEST_F(TurretSceneTest, TurretsPlacedThroughConstructionEventsShootHitAndKillTargets) {
-    Controller::InitController::startInstead = [] {
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        GamePlayModel::MISSIONLEVEL = 2;
-        MissionEvent::MISSION_SELECTED.Raise();
-    };
-    LoadGameScene();
-    ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
-    const Vector3 hq = ConstructionModel::constructedBuildings[0]->buildingObject->transform().position();
+    ASSERT_TRUE(StartFirstMission());
+    const Vector3 hq = HeadquartersPosition();
 
     const struct {
         TurretType type;
@@ -109,14 +103,8 @@ TEST_F(TurretSceneTest, TurretsPlacedThroughConstructionEventsShootHitAndKillTar
 // An enemy portal stands at building depth, far above the turrets' heads; a ground turret
 // beside it fires at it once no enemy is in reach and destroys it, and an anti-air one leaves it be.
 TEST_F(TurretSceneTest, GroundTurretsDestroyAnEnemyPortalInReach) {
-    Controller::InitController::startInstead = [] {
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        GamePlayModel::MISSIONLEVEL = 2;
-        MissionEvent::MISSION_SELECTED.Raise();
-    };
-    LoadGameScene();
-    ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
-    const Vector3 hq = ConstructionModel::constructedBuildings[0]->buildingObject->transform().position();
+    ASSERT_TRUE(StartFirstMission());
+    const Vector3 hq = HeadquartersPosition();
     auto* construction = world().FindObjectOfType<Controller::ConstructionController>();
     ASSERT_NE(construction, nullptr);
     auto portal = construction->ConstructAndPlaceDirectly(Model::Enum::BuildingType::PORTAL, Vector3(hq.x + 6.f, hq.y, 0.f),

@@ -41,13 +41,7 @@ protected:
 };
 
 TEST_F(WaveTimerSceneTest, TheCountdownTheWarningAndTheEndStayOnOneLine) {
-    Controller::InitController::startInstead = [] {
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        GamePlayModel::MISSIONLEVEL = 2;
-        MissionEvent::MISSION_SELECTED.Raise();
-    };
-    LoadGameScene();
-    ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
+    ASSERT_TRUE(StartFirstMission());
     ASSERT_NE(Timer(), nullptr);
     auto* label = Timer()->GetComponent<engine::TextLabel>();
     ASSERT_NE(label, nullptr);

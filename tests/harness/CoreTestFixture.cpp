@@ -2,12 +2,17 @@
 
 #include "combat/Controller/MissionController.h"
 #include "core/Controller/GameController.h"
+#include "core/Controller/InitController.h"
+#include "core/Model/Event/MissionEvent.h"
+#include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GameConfigModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Event/EventBase.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/PlayerPrefs.h"
 
 namespace vexmoor::test {
@@ -65,6 +70,22 @@ void CoreTestFixture::LoadGameScene() {
     auto text = engine::Assets::ReadText("Scenes/default.json");
     ASSERT_TRUE(text.has_value());
     LoadScene(*text, "Scenes/default.json");
+}
+
+bool CoreTestFixture::StartFirstMission(int frames) {
+    Controller::InitController::startInstead = [] {
+        Model::Basic::GamePlayModel::CAMPAIGNLEVEL = 1;
+        Model::Basic::GamePlayModel::MISSIONLEVEL = 2;
+        Model::Event::MissionEvent::MISSION_SELECTED.Raise();
+    };
+    LoadGameScene();
+    return StepUntil([] { return !Model::Basic::ConstructionModel::constructedBuildings.empty(); }, frames);
+}
+
+engine::Vector3 CoreTestFixture::HeadquartersPosition() const {
+    const auto& built = Model::Basic::ConstructionModel::constructedBuildings;
+    if (built.empty() || !built[0] || !built[0]->buildingObject) return engine::Vector3();
+    return built[0]->buildingObject->transform().position();
 }
 
 void CoreTestFixture::LoadControllers(const std::vector<std::string>& types) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Vector3.h"
 #include "harness/Harness.h"
 
 namespace vexmoor::test {
@@ -33,6 +34,11 @@ protected:
 
     // The one scene of the game.
     void LoadGameScene();
+    // The game scene started straight into the first campaign mission, as the campaign menu
+    // would start it, and stepped until its headquarters stands; false when it never does.
+    bool StartFirstMission(int frames = 240);
+    // Where the headquarters of the mission stands (the first building placed).
+    engine::Vector3 HeadquartersPosition() const;
     // A scene with one object carrying the named components, in order.
     void LoadControllers(const std::vector<std::string>& types);
 

@@ -43,13 +43,7 @@ protected:
 };
 
 TEST_F(SuperWeaponHudWindowTest, LaunchItemCursorAndStrikeInTheGame) {
-    Controller::InitController::startInstead = [] {
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        GamePlayModel::MISSIONLEVEL = 2;
-        MissionEvent::MISSION_SELECTED.Raise();
-    };
-    LoadGameScene();
-    ASSERT_TRUE(StepUntil([] { return !Model::Basic::ConstructionModel::constructedBuildings.empty(); }, 120));
+    ASSERT_TRUE(StartFirstMission(120));
     ASSERT_TRUE(StepUntil([&] { return world().Service<engine::EventSystem>().RaycastAll(world(), engine::Vector2(640.f, 360.f)).empty(); }, 300));
     // The mission's information comes up paused 3 s in; it is answered first.
     ASSERT_TRUE(StepUntil([&] { return CountOf("GameEvent.PAUSE") > 0; }, 400));

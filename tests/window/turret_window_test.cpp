@@ -42,14 +42,8 @@ protected:
 };
 
 TEST_F(TurretWindowTest, TurretsTurnToTanksAndFire) {
-    Controller::InitController::startInstead = [] {
-        GamePlayModel::CAMPAIGNLEVEL = 1;
-        GamePlayModel::MISSIONLEVEL = 2;
-        MissionEvent::MISSION_SELECTED.Raise();
-    };
-    LoadGameScene();
-    ASSERT_TRUE(StepUntil([] { return !ConstructionModel::constructedBuildings.empty(); }, 240));
-    const Vector3 hq = ConstructionModel::constructedBuildings[0]->buildingObject->transform().position();
+    ASSERT_TRUE(StartFirstMission());
+    const Vector3 hq = HeadquartersPosition();
     const struct {
         TurretType type;
         float dx, dy;
