@@ -16,7 +16,8 @@ namespace Service {
 // a minimum speed; downloads and listings have size limits; names with CR, LF or NUL are refused
 // before anything is sent. Every failure is logged and reported (false, or an empty optional);
 // server text in lastError() and the log is made printable, and credentials that stand in a
-// message (an address's user part, a USER or PASS command) are masked.
+// message (an address's user part, a USER, PASS or ACCT command) are masked, as is a password of
+// 8 or more characters wherever a server echoes it.
 //
 // One operation at a time per object.
 class FtpService {
