@@ -17,9 +17,6 @@
 namespace Service {
 namespace {
 
-// A listing larger than this is no listing: a hostile server could otherwise fill the memory.
-constexpr std::size_t kMaxListing = 16u << 20;
-
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -34,12 +31,76 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return true;
 }
 
-// For the log: control characters would let a name forge further log lines.
-std::string Printable(std::string_view s) {
+// Length of the UTF-8 sequence at s[i] when it is well formed and not a control or line
+// separator (C1 controls, U+2028, U+2029); 0 otherwise.
+std::size_t PrintableSequence(std::string_view s, std::size_t i) {
+    auto at = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char lead = at(i);
+    std::size_t len = lead >= 0xC2 && lead <= 0xDF   ? 2
+                      : lead >= 0xE0 && lead <= 0xEF ? 3
+                      : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                     : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+    unsigned char second = at(i + 1);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second >= 0x90))
+        return 0;  // overlong, surrogate or beyond U+10FFFF
+    if (lead == 0xC2 && second < 0xA0) return 0;  // U+0080..U+009F
+    if (lead == 0xE2 && second == 0x80 && (at(i + 2) == 0xA8 || at(i + 2) == 0xA9)) return 0;  // U+2028/9
+    return len;
+}
+
+// For the log and lastError(): a server's reply or a name could otherwise carry terminal escapes,
+// carriage returns that overwrite the line, or line breaks that forge further log lines. Every
+// such byte becomes '?'; well-formed UTF-8 text stays as it is.
+std::string Printable(std::string_view s, std::size_t limit) {
     std::string out;
-    for (char c : s.substr(0, 200)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    if (s.size() > 200) out += "...";
+    for (std::size_t i = 0; i < s.size() && out.size() <= limit;) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (std::size_t len = c >= 0x80 ? PrintableSequence(s, i) : 0) {
+            out.append(s.substr(i, len));
+            i += len;
+        } else {
+            out += '?';
+            ++i;
+        }
+    }
+    if (out.size() > limit) {
+        std::size_t cut = limit;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
+        out.resize(cut);
+        out += "...";
+    }
     return out;
+}
+
+// A decimal number of bytes; empty when the text is none or too long to be a size.
+std::optional<long long> ParseBytes(std::string_view digits) {
+    if (digits.empty() || digits.size() > 18) return std::nullopt;
+    long long value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The byte count a reply that opens a transfer may carry: "150 Opening ... (1234 bytes)".
+std::optional<long long> AnnouncedBytes(std::string_view reply) {
+    std::optional<long long> found;
+    for (std::size_t open = reply.find('('); open != std::string_view::npos; open = reply.find('(', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < reply.size() && std::isdigit(static_cast<unsigned char>(reply[end]))) ++end;
+        std::string_view tail = reply.substr(end);
+        if (end > open + 1 && tail.size() >= 6 && StartsWithNoCase(tail, " bytes"))
+            if (auto n = ParseBytes(reply.substr(open + 1, end - open - 1))) found = n;
+    }
+    return found;
 }
 
 // The path as a literal part of the address: curl decodes it again before it sends a command.
@@ -66,6 +127,16 @@ bool IsFinalReply(std::string_view line) {
            line[3] == ' ';
 }
 
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+std::string TooLarge(long long limit) {
+    return "the file is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
 std::string TrimEol(std::string_view s) {
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
     return std::string(s);
@@ -84,9 +155,22 @@ struct FtpService::Request {
     std::string reply;
     std::string lastReply;
     std::string pendingIn;
-    // Listings gather their data here; transfers use the descriptor.
-    std::string data;
-    bool tooLarge = false;
+    // The verb of the last command sent (never its argument: that may be a credential).
+    std::string lastVerb;
+    // What a download expects: the SIZE answer and the byte count of the reply to RETR.
+    bool download = false;
+    std::optional<long long> sizeAnswer;
+    std::optional<long long> announcedBytes;
+    long long received = 0;
+    long long maxBytes = 0;
+    // Listings gather their entries as the lines arrive; a line waits in partial until its end.
+    std::vector<std::string> entries;
+    std::string partial;
+    std::size_t listBytes = 0;
+    std::size_t maxListBytes = 0;
+    std::size_t maxEntries = 0;
+    // Why a callback stopped the transfer (a limit), for the failure text.
+    std::string limitReason;
     int fd = -1;
     int blockSize = 2048;
     bool ioFailed = false;
@@ -104,6 +188,9 @@ struct FtpService::Request {
             // Only the verb is looked at: the login line must not be kept anywhere.
             r->watching = !r->watchVerb.empty() && text.size() > r->watchVerb.size() &&
                           StartsWithNoCase(text, r->watchVerb) && text[r->watchVerb.size()] == ' ';
+            std::size_t verbEnd = text.find_first_of(" \r\n");
+            r->lastVerb.assign(text.substr(0, std::min<std::size_t>(verbEnd, 8)));
+            for (char& c : r->lastVerb) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         } else if (type == CURLINFO_HEADER_IN) {
             r->pendingIn.append(text);
             std::size_t eol;
@@ -112,6 +199,10 @@ struct FtpService::Request {
                 r->pendingIn.erase(0, eol + 1);
                 if (!IsFinalReply(line)) continue;
                 r->lastReply = line;
+                if (r->download && r->lastVerb == "SIZE" && StartsWithNoCase(line, "213 "))
+                    r->sizeAnswer = ParseBytes(TrimBlanks(std::string_view(line).substr(4)));
+                if (r->download && r->lastVerb == "RETR" && (line.starts_with("150") || line.starts_with("125")))
+                    r->announcedBytes = AnnouncedBytes(line);
                 if (r->watching) {
                     r->reply = line;
                     r->watching = false;
@@ -124,17 +215,42 @@ struct FtpService::Request {
     static size_t OnListData(char* bytes, size_t size, size_t count, void* user) {
         auto* r = static_cast<Request*>(user);
         std::size_t n = size * count;
-        if (r->data.size() + n > kMaxListing) {
-            r->tooLarge = true;
+        r->listBytes += n;
+        if (r->listBytes > r->maxListBytes) {
+            r->limitReason = "the listing is larger than " + std::to_string(r->maxListBytes) + " bytes";
             return 0;
         }
-        r->data.append(bytes, n);
+        std::string_view rest(bytes, n);
+        for (std::size_t eol; (eol = rest.find('\n')) != std::string_view::npos; rest.remove_prefix(eol + 1)) {
+            r->partial.append(rest.substr(0, eol));
+            if (!r->EndLine()) return 0;
+        }
+        r->partial.append(rest);
         return n;
+    }
+
+    // One entry per line, kept whole (a name may hold any character but a line break); empty
+    // lines name nothing and are passed over. False once there are too many entries.
+    bool EndLine() {
+        if (!partial.empty() && partial.back() == '\r') partial.pop_back();
+        if (partial.empty()) return true;
+        if (entries.size() >= maxEntries) {
+            limitReason = "the listing has more than " + std::to_string(maxEntries) + " entries";
+            return false;
+        }
+        entries.push_back(std::move(partial));
+        partial.clear();
+        return true;
     }
 
     static size_t OnFileData(char* bytes, size_t size, size_t count, void* user) {
         auto* r = static_cast<Request*>(user);
         std::size_t n = size * count;
+        if (r->received + static_cast<long long>(n) > r->maxBytes) {
+            r->limitReason = TooLarge(r->maxBytes);
+            return 0;
+        }
+        r->received += static_cast<long long>(n);
         std::size_t done = 0;
         while (done < n) {
             ssize_t w = write(r->fd, bytes + done, n - done);
@@ -178,18 +294,44 @@ bool FtpService::IsSafeName(std::string_view name) {
     return name.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-std::string FtpService::Redacted(std::string_view text) const {
+std::string FtpService::MaskCredentials(std::string_view text) {
     std::string out(text);
-    for (const std::string* secret : {&pass, &user}) {
-        if (secret->empty()) continue;
-        for (std::size_t at = 0; (at = out.find(*secret, at)) != std::string::npos; at += 3)
-            out.replace(at, secret->size(), "***");
+    // The user part of an address: everything between "://" and the authority's last '@'.
+    for (std::size_t scheme = out.find("://"); scheme != std::string::npos; scheme = out.find("://", scheme + 3)) {
+        std::size_t start = scheme + 3;
+        std::size_t end = start;
+        while (end < out.size() && std::string_view("/?# \t\r\n").find(out[end]) == std::string_view::npos) ++end;
+        std::size_t at = out.rfind('@', end - 1);
+        if (at == std::string::npos || at < start) continue;
+        out.replace(start, at - start, "***");
+    }
+    // A login command, as a server may echo it: its argument runs to the end of the line, since
+    // a password may hold blanks.
+    for (std::string_view verb : {"USER ", "PASS ", "ACCT "}) {
+        for (std::size_t at = out.find(verb); at != std::string::npos; at = out.find(verb, at + verb.size())) {
+            if (at > 0 && std::isalnum(static_cast<unsigned char>(out[at - 1]))) continue;
+            std::size_t start = at + verb.size();
+            std::size_t end = out.find_first_of("\r\n", start);
+            if (end == std::string::npos) end = out.size();
+            if (end == start) continue;
+            out.replace(start, end - start, "***");
+        }
     }
     return out;
 }
 
+std::string FtpService::Sanitized(std::string_view text) const {
+    std::string out = MaskCredentials(text);
+    // A password long enough not to turn up by chance is masked wherever a server echoes it.
+    if (pass.size() >= 8)
+        for (std::size_t at = 0; (at = out.find(pass, at)) != std::string::npos; at += 3)
+            out.replace(at, pass.size(), "***");
+    return Printable(out, 1000);
+}
+
 bool FtpService::Fail(std::string_view operation, std::string_view path, std::string_view reason) {
-    lastError_ = Redacted("FtpService::" + std::string(operation) + " " + Printable(path) + ": " + std::string(reason));
+    lastError_ =
+        Sanitized("FtpService::" + std::string(operation) + " " + Printable(path, 200) + ": " + std::string(reason));
     engine::Debug::LogError(lastError_);
     return false;
 }
@@ -233,9 +375,11 @@ bool FtpService::Prepare(Request& r, const std::string& url) {
     if (!caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, std::max(1L, connectTimeoutSeconds));
     curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, std::max(1L, responseTimeoutSeconds));
-    // A transfer that moves nothing for that long has stalled.
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, responseTimeoutSeconds));
+    // A reply or a transfer that trickles resets no clock: the deadline holds for the whole
+    // operation, and a transfer too slow for the whole window is given up.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, std::max(1L, operationTimeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, minimumBytesPerSecond));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, std::max(1L, speedWindowSeconds));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, r.error);
     // Passive mode to the control connection's own address, bytes as they are.
@@ -255,9 +399,10 @@ bool FtpService::Perform(Request& r, std::string_view operation, std::string_vie
         lastError_.clear();
         return true;
     }
-    std::string reason = r.tooLarge  ? std::string("the listing is too large")
-                         : r.error[0] ? std::string(r.error)
-                                      : std::string(curl_easy_strerror(res));
+    std::string reason = !r.limitReason.empty()          ? r.limitReason
+                         : res == CURLE_FILESIZE_EXCEEDED ? TooLarge(r.maxBytes)
+                         : r.error[0]                     ? std::string(r.error)
+                                                          : std::string(curl_easy_strerror(res));
     if (r.ioFailed) reason = "the local file could not be written or read (" + reason + ")";
     if (!r.lastReply.empty() && reason.find(r.lastReply) == std::string::npos)
         reason += " (server: " + r.lastReply + ")";
@@ -289,11 +434,22 @@ bool FtpService::download(std::string_view remoteFile, const std::string& localF
 
     bool ok = Prepare(r, *base + "/" + Encoded(remoteFile));
     if (ok) {
+        r.download = true;
+        r.maxBytes = std::max(0ll, maxDownloadBytes);
+        // A size the server tells up front is refused before any data moves.
+        curl_easy_setopt(r.curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
         curl_easy_setopt(r.curl, CURLOPT_WRITEFUNCTION, &Request::OnFileData);
         curl_easy_setopt(r.curl, CURLOPT_WRITEDATA, &r);
         ok = Perform(r, op, remoteFile);
     } else {
         Fail(op, remoteFile, "the request cannot be created");
+    }
+    // A server may close the data channel early and still report success: where it told the size,
+    // the bytes that arrived must match it.
+    for (const auto& expected : {r.sizeAnswer, r.announcedBytes}) {
+        if (ok && expected && *expected != r.received)
+            ok = Fail(op, remoteFile, "the file arrived incomplete: " + std::to_string(r.received) + " of " +
+                                          std::to_string(*expected) + " bytes");
     }
     if (ok && fsync(r.fd) != 0) ok = Fail(op, remoteFile, "the local file cannot be written");
     int fd = r.fd;
@@ -315,7 +471,7 @@ bool FtpService::upload(std::string_view remoteFile, const std::string& localFil
     r.fd = localFile.find('\0') == std::string::npos ? open(localFile.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     struct stat st {};
     if (r.fd < 0 || fstat(r.fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return Fail(op, remoteFile, "the local file cannot be opened: " + Printable(localFile));
+        return Fail(op, remoteFile, "the local file cannot be opened: " + Printable(localFile, 200));
     if (!Prepare(r, *base + "/" + Encoded(remoteFile))) return Fail(op, remoteFile, "the request cannot be created");
     curl_easy_setopt(r.curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(r.curl, CURLOPT_READFUNCTION, &Request::OnUploadData);
@@ -358,7 +514,7 @@ bool FtpService::rename(std::string_view currentFileNameAndPath, std::string_vie
 bool FtpService::createDirectory(std::string_view newDirectory) {
     std::string reply;
     if (!Command("createDirectory", newDirectory, {"MKD " + std::string(newDirectory)}, &reply)) return false;
-    engine::Debug::Log(Redacted("FtpService::createDirectory " + reply));
+    engine::Debug::Log(Sanitized("FtpService::createDirectory " + reply));
     return true;
 }
 
@@ -373,8 +529,16 @@ std::optional<std::string> FtpService::Query(std::string_view operation, std::st
         Fail(operation, fileName, reply.empty() ? "no answer" : "unexpected answer " + reply);
         return std::nullopt;
     }
-    std::string value = reply.substr(4);
-    while (!value.empty() && value.back() == ' ') value.pop_back();
+    std::string value(TrimBlanks(std::string_view(reply).substr(4)));
+    // SIZE answers with digits, MDTM with digits and perhaps a fraction of a second; anything
+    // else is no answer to hand on.
+    std::size_t dot = verb == "MDTM" ? value.find('.') : std::string::npos;
+    bool wellFormed = ParseBytes(value.substr(0, dot)).has_value() &&
+                      (dot == std::string::npos || ParseBytes(value.substr(dot + 1)).has_value());
+    if (!wellFormed) {
+        Fail(operation, fileName, "unexpected answer " + reply);
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -404,21 +568,17 @@ std::optional<std::vector<std::string>> FtpService::List(std::string_view operat
     curl_easy_setopt(r.curl, CURLOPT_DIRLISTONLY, namesOnly ? 1L : 0L);
     curl_easy_setopt(r.curl, CURLOPT_WRITEFUNCTION, &Request::OnListData);
     curl_easy_setopt(r.curl, CURLOPT_WRITEDATA, &r);
+    r.maxListBytes = maxListingBytes;
+    r.maxEntries = maxListingEntries;
     if (!Perform(r, operation, directory)) return std::nullopt;
-    // One entry per line, kept whole (a name may hold any character but a line break), and the
-    // closing empty entry.
-    std::vector<std::string> entries;
-    std::string_view rest(r.data);
-    while (!rest.empty()) {
-        std::size_t eol = rest.find('\n');
-        std::string_view line = rest.substr(0, eol);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        entries.emplace_back(line);
-        if (eol == std::string_view::npos) break;
-        rest.remove_prefix(eol + 1);
+    // The last line may lack its line break.
+    if (!r.EndLine()) {
+        Fail(operation, directory, r.limitReason);
+        return std::nullopt;
     }
-    entries.emplace_back();
-    return entries;
+    // The closing empty entry.
+    r.entries.emplace_back();
+    return std::move(r.entries);
 }
 
 std::optional<std::vector<std::string>> FtpService::directoryListSimple(std::string_view directory) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,12 @@ namespace Service {
 // caller that brings a server address and credentials.
 //
 // Safe by default: the control and data channels must be encrypted (explicit TLS) unless the
-// caller sets plainFtp; every wait is bounded; names with CR, LF or NUL are refused before anything
-// is sent; a download only replaces its target once it has arrived whole. Every failure is logged
-// (never with the credentials) and reported: false, or an empty optional.
+// caller sets plainFtp; every operation ends by a deadline and gives up on a transfer slower than
+// a minimum speed; downloads and listings have size limits; names with CR, LF or NUL are refused
+// before anything is sent. Every failure is logged and reported (false, or an empty optional);
+// server text in lastError() and the log is made printable, and credentials that stand in a
+// message (an address's user part, a USER, PASS or ACCT command) are masked, as is a password of
+// 8 or more characters wherever a server echoes it.
 //
 // One operation at a time per object.
 class FtpService {
@@ -28,13 +32,26 @@ public:
     bool plainFtp = false;
     // A certificate file to trust besides the system's (a server with its own certificate).
     std::string caFile;
-    // Seconds to wait for the connection, and for any reply or data before giving up.
+    // Seconds to wait for the connection, and for each reply of the server.
     long connectTimeoutSeconds = 10;
     long responseTimeoutSeconds = 30;
+    // The whole operation, connection and transfer included, ends after this many seconds.
+    long operationTimeoutSeconds = 300;
+    // A transfer slower than this many bytes a second for speedWindowSeconds on end is given up:
+    // a server that trickles data would otherwise hold the caller until the deadline.
+    long minimumBytesPerSecond = 1024;
+    long speedWindowSeconds = 20;
+    // Largest file a download takes, and largest listing in bytes and in entries.
+    long long maxDownloadBytes = 64ll << 20;
+    std::size_t maxListingBytes = 16u << 20;
+    std::size_t maxListingEntries = 100000;
     // Bytes per block when copying files.
     int bufferSize = 2048;
 
-    // Copies the remote file into localFile; the old content stays until the whole file is here.
+    // Copies the remote file into localFile. The old content stays unless the transfer ended
+    // without fault and, where the server tells the size (its SIZE answer, or the byte count in
+    // the reply that opens the transfer), exactly that many bytes arrived. A server that tells no
+    // size and ends the transfer early cannot be told apart from a whole file.
     bool download(std::string_view remoteFile, const std::string& localFile);
     // Copies the existing localFile to the server and waits for the server's confirmation.
     bool upload(std::string_view remoteFile, const std::string& localFile);
@@ -55,11 +72,15 @@ public:
 
     // A name that may go into an FTP command: no CR, LF or NUL.
     static bool IsSafeName(std::string_view name);
+    // The text with the credentials masked where they stand: the user part of an address
+    // ("ftp://***@host") and the argument of a USER, PASS or ACCT command, up to the line's end.
+    static std::string MaskCredentials(std::string_view text);
 
 private:
     struct Request;
     bool Fail(std::string_view operation, std::string_view path, std::string_view reason);
-    std::string Redacted(std::string_view text) const;
+    // A message fit for the log: printable, credentials masked.
+    std::string Sanitized(std::string_view text) const;
     std::optional<std::string> BaseUrl(std::string_view operation, std::string_view path);
     bool Prepare(Request& request, const std::string& url);
     bool Perform(Request& request, std::string_view operation, std::string_view path);
