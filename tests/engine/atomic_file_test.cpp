@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,11 +70,28 @@ TEST_F(AtomicFileTest, ALinkInPlaceOfTheFileIsReplacedAndItsTargetKept) {
 
 TEST_F(AtomicFileTest, AFailureNamesTheFileAndKeepsTheOldContent) {
     Write(file, "old");
-    fs::create_directory(AtomicFile::TempPath(file.string()));
-    const auto blocked = AtomicFile::Replace(file.string(), "new");
-    EXPECT_FALSE(blocked.ok);
-    EXPECT_NE(blocked.error.find("progress.bin.tmp"), std::string::npos) << blocked.error;
-    EXPECT_EQ(Read(file), "old");
+    struct Case {
+        AtomicFile::Step step;
+        int error;
+        const char* message;
+    };
+    for (const Case& c : {Case{AtomicFile::Step::Create, EACCES, "could not create"},
+                          Case{AtomicFile::Step::Write, ENOSPC, "could not write"},
+                          Case{AtomicFile::Step::Sync, EIO, "could not write"},
+                          Case{AtomicFile::Step::Rename, EBUSY, "could not replace"}}) {
+        AtomicFile::FailForTesting(c.step, c.error);
+        const auto blocked = AtomicFile::Replace(file.string(), "new");
+        AtomicFile::FailForTesting(AtomicFile::Step::None);
+        SCOPED_TRACE(c.message);
+        EXPECT_FALSE(blocked.ok);
+        EXPECT_NE(blocked.error.find(c.message), std::string::npos) << blocked.error;
+        EXPECT_NE(blocked.error.find("progress.bin"), std::string::npos) << blocked.error;
+        EXPECT_NE(blocked.error.find(std::strerror(c.error)), std::string::npos) << blocked.error;
+        EXPECT_EQ(Read(file), "old");
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+        EXPECT_EQ(entries, 2u) << "no temporary file is left";
+    }
 
     const auto noFolder = AtomicFile::Replace((dir / "missing" / "x.bin").string(), "new");
     EXPECT_FALSE(noFolder.ok);

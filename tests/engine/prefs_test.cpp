@@ -1,10 +1,12 @@
 // Preferences: values with defaults, explicit saving, atomic replacement and broken files.
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/AtomicFile.h"
 #include "engine/PlayerPrefs.h"
 #include "harness/Harness.h"
 
@@ -93,11 +95,11 @@ TEST_F(PrefsTest, FailedWriteLeavesThePreviousFileIntact) {
     PlayerPrefs::SetInt("CAMPAIGNLEVEL", 2);
     ASSERT_TRUE(PlayerPrefs::Save());
     std::string good = Read(File());
-    // Something that cannot be opened as a file stands where the temp file goes.
-    fs::create_directories(dir / "prefs.json.tmp");
-
+    // The disk is full.
+    AtomicFile::FailForTesting(AtomicFile::Step::Write, ENOSPC);
     PlayerPrefs::SetInt("CAMPAIGNLEVEL", 3);
     EXPECT_FALSE(PlayerPrefs::Save());
+    AtomicFile::FailForTesting(AtomicFile::Step::None);
     EXPECT_TRUE(Logged("prefs.json.tmp"));
     EXPECT_EQ(Read(File()), good);
     Restart();

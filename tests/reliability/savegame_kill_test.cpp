@@ -22,6 +22,7 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Savegame/ProgressFile.h"
 #include "core/Model/Savegame/SaveGameCodec.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 
 namespace {
@@ -45,6 +46,13 @@ bool SaveNumbered(const std::string& path, int number) { return ProgressFile::Sa
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary file of a write stands beside the progress file (each write names its own).
+bool HasTempFile(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(dir))
+        if (engine::AtomicFile::IsTempName("tvn_savegame.txt", e.path().filename().string())) return true;
+    return false;
 }
 
 int KillCount() {
@@ -89,8 +97,7 @@ TEST(SavegameKillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended on its own";
 
-        if (fs::exists(fs::symlink_status(path + ProgressFile::kTempSuffix)))
-            ++midWrite;
+        if (HasTempFile(dir)) ++midWrite;
         ASSERT_TRUE(fs::is_regular_file(path)) << "kill " << k << ": the progress file is gone";
         const Bytes bytes = ReadFile(path);
         const auto decoded = SaveGameCodec::Decode(bytes);
