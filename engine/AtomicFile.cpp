@@ -19,20 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::atomic<AtomicFile::Step> g_failStep{AtomicFile::Step::None};
-std::atomic<int> g_failError{EIO};
+// Set by tests only, before the writes they fail.
+AtomicFile::Step g_failStep = AtomicFile::Step::None;
+int g_failError = EIO;
+std::string g_failPath;
 
-// True (with errno set) when a test asked this step to fail.
-bool Injected(AtomicFile::Step step) {
-    if (g_failStep.load() != step) return false;
-    errno = g_failError.load();
+// True (with errno set) when a test asked this step to fail for this path.
+bool Injected(AtomicFile::Step step, const std::string& path) {
+    if (g_failStep != step || path.find(g_failPath) == std::string::npos) return false;
+    errno = g_failError;
     return true;
 }
 
 std::string SystemError() { return std::strerror(errno); }
 
-bool WriteAll(int fd, std::string_view bytes) {
-    if (Injected(AtomicFile::Step::Write)) return false;
+bool WriteAll(int fd, std::string_view bytes, const std::string& path) {
+    if (Injected(AtomicFile::Step::Write, path)) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -107,9 +109,10 @@ bool AtomicFile::IsTempName(const std::string& fileName, const std::string& cand
     return candidate.size() > base.size() + 1 && candidate.compare(0, base.size(), base) == 0 && candidate[base.size()] == '-';
 }
 
-void AtomicFile::FailForTesting(Step step, int error) {
+void AtomicFile::FailForTesting(Step step, int error, std::string pathPart) {
     g_failError = error;
     g_failStep = step;
+    g_failPath = std::move(pathPart);
 }
 
 AtomicFile::Result AtomicFile::Replace(const std::string& path, std::string_view bytes) {
@@ -124,7 +127,7 @@ AtomicFile::Result AtomicFile::Replace(const std::string& path, std::string_view
     // fails and the next name is tried, rather than writing through it.
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
         temp = UniqueTempPath(path);
-        if (Injected(Step::Create)) break;
+        if (Injected(Step::Create, path)) break;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -138,11 +141,11 @@ AtomicFile::Result AtomicFile::Replace(const std::string& path, std::string_view
         ok = false;
         problem = SystemError();
     }
-    if (ok && !WriteAll(fd, bytes)) {
+    if (ok && !WriteAll(fd, bytes, path)) {
         ok = false;
         problem = SystemError();
     }
-    if (ok && (Injected(Step::Sync) || ::fsync(fd) != 0)) {
+    if (ok && (Injected(Step::Sync, path) || ::fsync(fd) != 0)) {
         ok = false;
         problem = SystemError();
     }
@@ -155,7 +158,7 @@ AtomicFile::Result AtomicFile::Replace(const std::string& path, std::string_view
         result.error = "could not write " + temp + ": " + problem;
         return result;
     }
-    if (Injected(Step::Rename) || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (Injected(Step::Rename, path) || ::rename(temp.c_str(), path.c_str()) != 0) {
         result.error = "could not replace " + path + ": " + SystemError();
         ::unlink(temp.c_str());
         return result;
@@ -170,7 +173,7 @@ AtomicFile::Moved AtomicFile::MoveAside(const std::string& path, std::string_vie
     const std::string base = path + std::string(suffix);
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = n == 1 ? base : base + "." + std::to_string(n);
-        if (Injected(Step::MoveAside)) break;
+        if (Injected(Step::MoveAside, path)) break;
         if (RenameNoReplace(path, aside)) {
             moved.ok = true;
             moved.keptAs = aside;

@@ -35,9 +35,10 @@ public:
     static constexpr const char* kTempSuffix = ".tmp";
 
     // Tests make one step fail with the given error number, as a full disk, a broken device or
-    // a folder that refuses changes would; Step::None ends it.
+    // a folder that refuses changes would, for paths that contain `pathPart` (all when empty);
+    // Step::None ends it.
     enum class Step { None, Create, Write, Sync, Rename, MoveAside };
-    static void FailForTesting(Step step, int error = 5 /* EIO */);
+    static void FailForTesting(Step step, int error = 5 /* EIO */, std::string pathPart = {});
 };
 
 }  // namespace engine

@@ -124,4 +124,38 @@ TEST(SavegameKillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     fs::remove_all(dir);
 }
 
+// Two copies of the game saving into one folder at once: every save of both succeeds, and the
+// file is always one of them whole.
+TEST(SavegameKillTest, TwoProgramsSavingAtOnceBothSucceed) {
+    const fs::path dir = fs::temp_directory_path() / ("vexmoor-pair-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tvn_savegame.txt").string();
+    engine::Debug::SetEcho(false);
+    constexpr int kSaves = 60;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0) << "fork failed";
+        if (children[c] == 0) {
+            ::alarm(60);
+            int failed = 0;
+            for (int n = 0; n < kSaves; ++n) failed += !SaveNumbered(path, c * 1000 + n);
+            ::_exit(failed > 100 ? 100 : failed);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    const auto decoded = SaveGameCodec::Decode(ReadFile(path));
+    ASSERT_TRUE(decoded.data) << decoded.error;
+    EXPECT_EQ(decoded.data->gamePlayModel->mapSeed % 1000, kSaves - 1);
+    EXPECT_FALSE(HasTempFile(dir));
+    engine::Debug::SetEcho(true);
+    fs::remove_all(dir);
+}
+
 }  // namespace
