@@ -1,11 +1,17 @@
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "autoplay/AutoPlayer.h"
+#include "combat/Controller/MissionController.h"
 #include "combat/Controller/TutorialController.h"
 #include "core/Controller/InitController.h"
+#include "core/Controller/SavegameController.h"
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/SkirmishEvent.h"
@@ -14,8 +20,45 @@
 #include "core/Tool/StateDump.h"
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/DataError.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+
+namespace {
+
+// A whole number from 1 to INT_MAX, digits only.
+bool ParsePositive(std::string_view text, int& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size() && out >= 1;
+}
+
+bool ParseMission(const std::string& value, int& campaign, int& mission) {
+    const auto colon = value.find(':');
+    if (colon == std::string::npos) return false;
+    return ParsePositive(std::string_view(value).substr(0, colon), campaign) &&
+           ParsePositive(std::string_view(value).substr(colon + 1), mission);
+}
+
+// "campaigns 1 to 5, with missions 1 to 11, 1 to 10, ..." as the lists have them.
+std::string CampaignRanges() {
+    std::string text = "campaigns 1 to " + std::to_string(Controller::MissionController::kCampaigns) + ", with missions";
+    for (int c = 1; c <= Controller::MissionController::kCampaigns; ++c) {
+        const auto* list = Controller::MissionController::Campaign(c);
+        const int count = list ? static_cast<int>(list->size()) : 0;
+        text += (c > 1 ? ", " : " ") + (count > 0 ? "1 to " + std::to_string(count) : std::string("none")) + " in " +
+                std::to_string(c);
+    }
+    return text;
+}
+
+bool FolderExists(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() || std::filesystem::is_directory(folder, ec);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<engine::Application::Flag> flags = {
@@ -48,9 +91,24 @@ int main(int argc, char** argv) {
     }
     if (const std::string* value = options.Extra("--mission")) {
         int campaign = 0, mission = 0;
-        char tail = 0;
-        if (std::sscanf(value->c_str(), "%d:%d%c", &campaign, &mission, &tail) != 2 || campaign < 1 || mission < 1) {
-            std::fprintf(stderr, "vexmoor: --mission wants CAMPAIGN:MISSION, both from 1 (got \"%s\")\n", value->c_str());
+        if (!ParseMission(*value, campaign, mission)) {
+            std::fprintf(stderr, "vexmoor: --mission wants CAMPAIGN:MISSION, both whole numbers from 1 (got \"%s\")\n",
+                         value->c_str());
+            return 64;
+        }
+        // Checked against the campaign lists before anything runs: a mission that does not exist
+        // would start nothing and its levels would be saved over the progress at quit.
+        engine::Assets::SetRoot(engine::Assets::Discover(options.dataDir, argv[0]));
+        std::string ranges;
+        try {
+            if (!Controller::SavegameController::IsCampaignMission(campaign, mission)) ranges = CampaignRanges();
+        } catch (const engine::DataError& e) {
+            std::fprintf(stderr, "vexmoor: the campaign lists cannot be read: %s\n", e.what());
+            return 2;
+        }
+        if (!ranges.empty()) {
+            std::fprintf(stderr, "vexmoor: --mission %s names no mission of the campaigns; %s\n", value->c_str(),
+                         ranges.c_str());
             return 64;
         }
         Controller::InitController::startInstead = [campaign, mission] {
@@ -67,11 +125,17 @@ int main(int argc, char** argv) {
     if (const std::string* value = options.Extra("--autoplay-limit")) {
         char* end = nullptr;
         autoplayLimit = std::strtof(value->c_str(), &end);
-        if (end == value->c_str() || *end != '\0' || autoplayLimit < 0.f) {
+        if (end == value->c_str() || *end != '\0' || !std::isfinite(autoplayLimit) || autoplayLimit < 0.f) {
             std::fprintf(stderr, "vexmoor: --autoplay-limit wants a number of seconds >= 0 (got \"%s\")\n", value->c_str());
             return 64;
         }
     }
+    // Files written at the end go to folders that must exist now, not after a whole run.
+    for (const char* flag : {"--dump-state", "--autoplay-report"})
+        if (const std::string* path = options.Extra(flag); path && !FolderExists(*path)) {
+            std::fprintf(stderr, "vexmoor: %s %s: its folder does not exist\n", flag, path->c_str());
+            return 64;
+        }
     Tool::EventTraceWriter trace;
     if (const std::string* path = options.Extra("--trace-events"); path && !trace.Open(*path)) return 73;
     const int code = engine::Application::Run(
@@ -86,7 +150,8 @@ int main(int argc, char** argv) {
                                           autoplayLimit, report ? *report : std::string(), opts.headless);
         },
         [&trace](engine::World&, const engine::AppOptions& opts) {
-            if (const std::string* path = opts.Extra("--dump-state")) Tool::StateDump::Write(*path);
+            if (const std::string* path = opts.Extra("--dump-state"); path && !Tool::StateDump::Write(*path))
+                engine::Application::Quit(73);
             trace.Close();
         });
     trace.Close();

@@ -224,7 +224,7 @@ void AutoPlayer::Finish(const std::string& outcome) {
             engine::Debug::Log("AutoPlayer:Finish enemy left at " + std::to_string(p.x) + ", " + std::to_string(p.y));
         }
     if (outcome != "won") LogOffenceState();
-    if (!reportPath.empty()) report.Write(reportPath);
+    if (!reportPath.empty() && !report.Write(reportPath)) engine::Application::SetExitCode(kReportNotWritten);
     if (quitAtEnd) engine::Application::Quit();
 }
 
@@ -256,7 +256,7 @@ void AutoPlayer::OnApplicationQuit() {
     report.gameSeconds = GameSeconds();
     report.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     report.AddMemorySample(AutoplayReport::ResidentKilobytes());
-    if (!reportPath.empty()) report.Write(reportPath);
+    if (!reportPath.empty() && !report.Write(reportPath)) engine::Application::SetExitCode(kReportNotWritten);
 }
 
 float AutoPlayer::GameSeconds() const { return gameRunning_ ? engine::Time::time - gameStart_ : 0.f; }
@@ -282,6 +282,15 @@ void AutoPlayer::Update() {
     SampleFrame();
     CountNewEnemies();
     if (finished_) return;
+    // A mission that never starts (none asked for, or one whose design data is broken) leaves
+    // nothing to play: the run ends as failed instead of idling for ever.
+    if (!mission_ && frame_ >= kMissionStartFrames) {
+        engine::Debug::LogError("AutoPlayer: no mission or skirmish started within " + std::to_string(kMissionStartFrames) +
+                                " frames of the start; nothing to play (start one with --mission or --skirmish)");
+        Finish("no mission");
+        engine::Application::Quit(kNoMission);
+        return;
+    }
     if (gameRunning_ && gameTimeLimit > 0.f && GameSeconds() >= gameTimeLimit) {
         Finish("timeout");
         return;

@@ -80,6 +80,12 @@ public:
 
     bool finished() const { return finished_; }
 
+    // Exit codes of a failed run: no mission started; the report could not be written.
+    static constexpr int kNoMission = 1;
+    static constexpr int kReportNotWritten = 73;
+    // Frames after which a run without a started mission gives up.
+    static constexpr int kMissionStartFrames = 300;
+
 protected:
     void UpdateListeners(bool toAdd) override;
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Assets.h"
 #include "engine/DataError.h"
@@ -20,6 +21,7 @@ namespace engine {
 namespace {
 AppOptions g_options;
 bool g_quit = false;
+int g_exitCode = 0;
 std::string g_configDir;
 
 bool ParseInt(const std::string& s, long long lo, long long hi, long long& out) {
@@ -69,12 +71,18 @@ std::string Application::Usage(const std::vector<Flag>& gameFlags) {
 bool Application::Parse(int argc, char** argv, const std::vector<Flag>& gameFlags, AppOptions& out, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        // A value is never empty and never another flag: "--config-dir --headless" lacks its
+        // folder rather than taking "--headless" for one.
         auto value = [&](std::string& v) {
-            if (i + 1 >= argc) {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
                 error = a + " needs a value";
                 return false;
             }
             v = argv[++i];
+            if (v.empty()) {
+                error = a + " needs a value that is not empty";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -126,6 +134,13 @@ bool Application::Parse(int argc, char** argv, const std::vector<Flag>& gameFlag
 const AppOptions& Application::options() { return g_options; }
 bool Application::isHeadless() { return g_options.headless; }
 void Application::Quit() { g_quit = true; }
+void Application::Quit(int exitCode) {
+    SetExitCode(exitCode);
+    g_quit = true;
+}
+void Application::SetExitCode(int exitCode) {
+    if (g_exitCode == 0) g_exitCode = exitCode;
+}
 const std::string& Application::configDir() { return g_configDir; }
 
 int Application::Run(const AppOptions& options, const std::string& executablePath,
@@ -133,6 +148,7 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
                      const std::function<void(World&, const AppOptions&)>& shutdown) {
     g_options = options;
     g_quit = false;
+    g_exitCode = 0;
     g_configDir = options.configDir.empty() ? DefaultConfigDir() : options.configDir;
     Assets::SetRoot(Assets::Discover(options.dataDir, executablePath));
     Time::Reset();
@@ -210,7 +226,7 @@ int Application::Run(const AppOptions& options, const std::string& executablePat
         PlayerPrefs::Save();
     }
     SDL_Quit();
-    return code;
+    return code != 0 ? code : g_exitCode;
 }
 
 }  // namespace engine

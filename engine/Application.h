@@ -38,7 +38,7 @@ public:
         std::string help;
         std::string valueName = "FILE";
     };
-    // Parses argv; false with a message for an unknown flag or a missing or bad value.
+    // Parses argv; false with a message for an unknown flag or a missing, empty or bad value.
     static bool Parse(int argc, char** argv, const std::vector<Flag>& gameFlags, AppOptions& out, std::string& error);
     static std::string Usage(const std::vector<Flag>& gameFlags);
 
@@ -52,6 +52,10 @@ public:
     static const AppOptions& options();
     static bool isHeadless();
     static void Quit();
+    // Quits with an exit code for a run that failed.
+    static void Quit(int exitCode);
+    // The run goes on but ends with this exit code (the first one given is kept).
+    static void SetExitCode(int exitCode);
     static const std::string& configDir();
 
     static constexpr float kHeadlessFrame = 1.f / 60.f;

@@ -6,6 +6,7 @@
 #include "core/Model/Event/SavegameEvent.h"
 #include "core/Model/Strings/SceneTransforms.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Debug.h"
 #include "engine/IconSheet.h"
 #include "engine/Screen.h"
 
@@ -26,6 +27,7 @@ void InitController::Awake() {
 // Every scene component has subscribed by now, so the first raise reaches all handlers.
 void InitController::Start() {
     SavegameEvent::CHECK_FIRST_START.Raise();
+    started_ = true;
     if (startInstead)
         startInstead();
     else if (Model::Basic::GameConfigModel::FIRSTSTART)
@@ -36,7 +38,13 @@ void InitController::Start() {
     AddSceneCorners();
 }
 
-void InitController::OnApplicationQuit() { SavegameEvent::SAVE_GAME.Raise(); }
+void InitController::OnApplicationQuit() {
+    if (!started_) {
+        engine::Debug::Log("InitController: the program ends before its start-up; the progress is neither loaded nor saved");
+        return;
+    }
+    SavegameEvent::SAVE_GAME.Raise();
+}
 
 void InitController::AddSceneCorners() {
     SceneTransforms::CORNERS.emplace_back(SceneTransforms::CORNER1());

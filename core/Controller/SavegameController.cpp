@@ -84,9 +84,11 @@ void SavegameController::TestSave() { SavegameEvent::SAVE_GAME.Raise(); }
 void SavegameController::TestLoad() { SavegameEvent::LOAD_GAME.Raise(); }
 
 void SavegameController::OnCheckFirstStart() {
-    int value = PlayerPrefs::GetInt("FIRST_START", 1);
+    const std::optional<int> stored = PlayerPrefs::FindInt("FIRST_START");
+    int value = stored.value_or(1);
     if (testFirstStart) value = 1;
     if (resetSave) SavegameEvent::SAVE_GAME.Raise();
+    if (value == 1 && !stored && !testFirstStart && !resetSave && KeepsStoredProgress()) value = 0;
     if (value == 1) {
         engine::Debug::Log("SavegameController:OnCheckFirstStart: " + std::to_string(value));
         GameConfigModel::FIRSTSTART = true;
@@ -94,9 +96,35 @@ void SavegameController::OnCheckFirstStart() {
         PlayerPrefs::SetInt("FIRST_START", 0);
     } else {
         GameConfigModel::FIRSTSTART = false;
+        // Preferences that lost the flag get it back: this player has started before.
+        if (!stored) PlayerPrefs::SetInt("FIRST_START", 0);
         SavegameEvent::LOAD_GAME.Raise();
     }
     PlayerPrefs::Save();
+}
+
+bool SavegameController::KeepsStoredProgress() {
+    if (UsesPhoneStorage()) return false;  // there the progress was in the preferences too
+    const std::string why = PlayerPrefs::WhyUnread("FIRST_START");
+    if (why.empty()) return false;
+    const ProgressFile::Result found = ReadProgressFile();
+    if (found.status != ProgressFile::Status::Loaded || !found.data || !found.data->gamePlayModel) return false;
+    const auto& levels = *found.data->gamePlayModel;
+    if (!IsCampaignMission(levels.campaignLevel, levels.missionLevel)) return false;
+    engine::Debug::LogError("SavegameController: the preferences " + PlayerPrefs::FilePath() + " could not be read (" +
+                            why + "); the progress in " + ProgressFilePath() + " (campaign " +
+                            std::to_string(levels.campaignLevel) + ", mission " + std::to_string(levels.missionLevel) +
+                            ") stands, so this is not taken as a first start");
+    return true;
+}
+
+ProgressFile::Result SavegameController::ReadProgressFile() {
+    ProgressFile::Result loaded = ProgressFile::Load(ProgressFilePath());
+    if (loaded.status == ProgressFile::Status::Unreadable)
+        keepProgressFile_ = "it could not be read (" + loaded.reason + ")";
+    else if (loaded.status == ProgressFile::Status::Rejected && loaded.keptAs.empty())
+        keepProgressFile_ = "it was refused (" + loaded.reason + ") and could not be moved aside";
+    return loaded;
 }
 
 void SavegameController::OnTutSkipped() {
@@ -113,6 +141,12 @@ void SavegameController::OnSaveGame() {
         PlayerPrefs::SetInt("CAMPAIGNLEVEL", snapshot->campaignLevel);
         return;
     }
+    if (!keepProgressFile_.empty()) {
+        engine::Debug::LogError("SavegameController: " + ProgressFilePath() + " is not saved over, since " +
+                                keepProgressFile_ + "; campaign " + std::to_string(snapshot->campaignLevel) +
+                                " mission " + std::to_string(snapshot->missionLevel) + " is not saved");
+        return;
+    }
     ProgressFile::Save(ProgressFilePath(), *snapshot);
 }
 
@@ -121,8 +155,9 @@ void SavegameController::OnLoadGame() {
         ApplyLevels(PlayerPrefs::GetInt("CAMPAIGNLEVEL", 1), PlayerPrefs::GetInt("MISSIONLEVEL", 1), "the preferences");
         return;
     }
-    // A refused file has been logged and moved aside by now; the game goes on from its defaults.
-    ProgressFile::Result loaded = ProgressFile::Load(ProgressFilePath());
+    // A refused file has been logged and moved aside by now (one that stays bars saving over
+    // it); the game goes on from its defaults.
+    ProgressFile::Result loaded = ReadProgressFile();
     if (loaded.status != ProgressFile::Status::Loaded || !loaded.data || !loaded.data->gamePlayModel) return;
     ApplyLevels(loaded.data->gamePlayModel->campaignLevel, loaded.data->gamePlayModel->missionLevel, ProgressFilePath());
 }

@@ -4,12 +4,16 @@
 #include <string>
 
 #include "core/Controller/BaseController.h"
+#include "core/Model/Savegame/ProgressFile.h"
 
 namespace Controller {
 
 // Keeps what lasts between runs: the first-start flag and the sound settings in the
 // preferences, and the mission and campaign levels: in the preferences on phones, in the
 // progress file elsewhere. Only levels that name a mission of the campaign lists are applied.
+// Stored progress is never lost to a fault of this machine: preferences that could not be read
+// do not make a first start while a valid progress file stands, and a progress file that could
+// not be read, or was refused and could not be moved aside, is not saved over in this run.
 class SavegameController : public BaseController {
 public:
     void ReadFields(const engine::FieldReader& fields) override;
@@ -51,6 +55,15 @@ protected:
     void UpdateListeners(bool toAdd) override;
 
 private:
+    // Reads the progress file; one that must stay as it is bars later saves.
+    Model::Savegame::ProgressFile::Result ReadProgressFile();
+    // A first start by the preferences alone: true (logged) when they could not be read and a
+    // valid progress file stands, which is then loaded instead.
+    bool KeepsStoredProgress();
+
+    // Why the progress file is not saved over; empty while saving is fine.
+    std::string keepProgressFile_;
+
     // Applies loaded levels when they name a mission, else logs why they are dropped.
     static void ApplyLevels(int campaignLevel, int missionLevel, const std::string& source);
 };

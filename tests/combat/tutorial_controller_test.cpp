@@ -10,6 +10,7 @@
 #include "building/Controller/ConstructionController.h"
 #include "combat/Extension/BattleExtension.h"
 #include "combat/Controller/TutorialController.h"
+#include "core/Controller/SavegameController.h"
 #include "core/Design/TurretSO.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/GameExtensionHooks.h"
@@ -318,7 +319,8 @@ TEST_F(TutorialControllerTest, TabHintsComeOnceAfterTheTourAndTheBuildingsTabOnl
 
 // ---- The whole game ----
 
-// The game scene on a config folder of its own, so two runs can share one preferences file.
+// The game scene on a config folder of its own, so two runs can share one preferences file. The
+// progress file goes there too: a first start is one only while no progress file stands.
 class TutorialSceneTest : public vexmoor::test::CoreTestFixture {
 protected:
     TutorialSceneTest() {
@@ -327,8 +329,10 @@ protected:
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         engine::PlayerPrefs::SetDirectory(dir_.string());
+        Controller::SavegameController::SetProgressFilePath((dir_ / "tvn_savegame.txt").string());
     }
     ~TutorialSceneTest() override {
+        Controller::SavegameController::SetProgressFilePath();
         engine::Time::timeScale = 1.f;
         std::error_code ec;
         fs::remove_all(dir_, ec);

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "core/Model/Savegame/NrbfWriter.h"
 #include "core/Model/Savegame/ProgressFile.h"
 #include "core/Model/Savegame/SaveGameCodec.h"
+#include "engine/AtomicFile.h"
 #include "engine/Platform.h"
 #include "engine/PlayerPrefs.h"
 
@@ -446,9 +448,10 @@ TEST_F(SavegameTest, AFailedWriteKeepsThePreviousFileAndTheGameGoesOn) {
     old.campaignLevel = 3;
     const Bytes previous = SaveGameCodec::Encode(old);
     WriteFile(file, previous);
-    fs::create_directory(file.string() + ".tmp");  // the temporary file cannot be created
+    engine::AtomicFile::FailForTesting(engine::AtomicFile::Step::Create, EACCES);  // the temporary file cannot be created
     SetLevels(4, 4);
     SavegameEvent::SAVE_GAME.Raise();
+    engine::AtomicFile::FailForTesting(engine::AtomicFile::Step::None);
     EXPECT_EQ(ReadFile(file), previous);
     EXPECT_TRUE(Logged("could not create"));
 

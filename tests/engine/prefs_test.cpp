@@ -1,10 +1,12 @@
 // Preferences: values with defaults, explicit saving, atomic replacement and broken files.
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/AtomicFile.h"
 #include "engine/PlayerPrefs.h"
 #include "harness/Harness.h"
 
@@ -93,11 +95,11 @@ TEST_F(PrefsTest, FailedWriteLeavesThePreviousFileIntact) {
     PlayerPrefs::SetInt("CAMPAIGNLEVEL", 2);
     ASSERT_TRUE(PlayerPrefs::Save());
     std::string good = Read(File());
-    // Something that cannot be opened as a file stands where the temp file goes.
-    fs::create_directories(dir / "prefs.json.tmp");
-
+    // The disk is full.
+    AtomicFile::FailForTesting(AtomicFile::Step::Write, ENOSPC);
     PlayerPrefs::SetInt("CAMPAIGNLEVEL", 3);
     EXPECT_FALSE(PlayerPrefs::Save());
+    AtomicFile::FailForTesting(AtomicFile::Step::None);
     EXPECT_TRUE(Logged("prefs.json.tmp"));
     EXPECT_EQ(Read(File()), good);
     Restart();
@@ -154,4 +156,29 @@ TEST_F(PrefsTest, WithoutAFolderTheStoreLivesInMemory) {
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("X"), 5);
     EXPECT_FALSE(fs::exists(dir));
+}
+
+TEST_F(PrefsTest, EachRefusedFileIsKeptUnderANameOfItsOwn) {
+    const std::string large = std::string(PlayerPrefs::kMaxFileBytes, ' ') + "{}";  // read no further than the cap
+    for (const std::string& bad : {std::string("{,"), large}) {
+        WriteFile(File(), bad);
+        Restart();
+        EXPECT_FALSE(PlayerPrefs::HasKey("X"));
+    }
+    EXPECT_EQ(Read(dir / "prefs.json.corrupt"), "{,");
+    EXPECT_EQ(Read(dir / "prefs.json.corrupt.2"), large);
+    EXPECT_TRUE(Logged("more than 262144 bytes"));
+}
+
+// What could be neither read nor moved aside may still be recovered by hand: never saved over.
+TEST_F(PrefsTest, AFileThatCouldNotBeMovedAsideIsNotSavedOver) {
+    WriteFile(File(), "{\"SOUNDON\": 0,");
+    AtomicFile::FailForTesting(AtomicFile::Step::MoveAside, EBUSY);
+    Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("SOUNDON", 1), 1);
+    AtomicFile::FailForTesting(AtomicFile::Step::None);
+    PlayerPrefs::SetInt("SOUNDON", 1);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(Read(File()), "{\"SOUNDON\": 0,");
+    EXPECT_TRUE(Logged("is not saved over"));
 }

@@ -22,6 +22,7 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Savegame/ProgressFile.h"
 #include "core/Model/Savegame/SaveGameCodec.h"
+#include "engine/AtomicFile.h"
 #include "engine/Debug.h"
 
 namespace {
@@ -45,6 +46,13 @@ bool SaveNumbered(const std::string& path, int number) { return ProgressFile::Sa
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A temporary file of a write stands beside the progress file (each write names its own).
+bool HasTempFile(const fs::path& dir) {
+    for (const auto& e : fs::directory_iterator(dir))
+        if (engine::AtomicFile::IsTempName("tvn_savegame.txt", e.path().filename().string())) return true;
+    return false;
 }
 
 int KillCount() {
@@ -89,8 +97,7 @@ TEST(SavegameKillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended on its own";
 
-        if (fs::exists(fs::symlink_status(path + ProgressFile::kTempSuffix)))
-            ++midWrite;
+        if (HasTempFile(dir)) ++midWrite;
         ASSERT_TRUE(fs::is_regular_file(path)) << "kill " << k << ": the progress file is gone";
         const Bytes bytes = ReadFile(path);
         const auto decoded = SaveGameCodec::Decode(bytes);
@@ -113,6 +120,40 @@ TEST(SavegameKillTest, AKilledSaveLeavesTheOldOrTheNewFileWhole) {
     // Without kills inside a write the run has shown nothing.
     EXPECT_GT(midWrite, 0);
     EXPECT_GT(advanced, 0);
+    engine::Debug::SetEcho(true);
+    fs::remove_all(dir);
+}
+
+// Two copies of the game saving into one folder at once: every save of both succeeds, and the
+// file is always one of them whole.
+TEST(SavegameKillTest, TwoProgramsSavingAtOnceBothSucceed) {
+    const fs::path dir = fs::temp_directory_path() / ("vexmoor-pair-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "tvn_savegame.txt").string();
+    engine::Debug::SetEcho(false);
+    constexpr int kSaves = 60;
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        ASSERT_GE(children[c], 0) << "fork failed";
+        if (children[c] == 0) {
+            ::alarm(60);
+            int failed = 0;
+            for (int n = 0; n < kSaves; ++n) failed += !SaveNumbered(path, c * 1000 + n);
+            ::_exit(failed > 100 ? 100 : failed);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    const auto decoded = SaveGameCodec::Decode(ReadFile(path));
+    ASSERT_TRUE(decoded.data) << decoded.error;
+    EXPECT_EQ(decoded.data->gamePlayModel->mapSeed % 1000, kSaves - 1);
+    EXPECT_FALSE(HasTempFile(dir));
     engine::Debug::SetEcho(true);
     fs::remove_all(dir);
 }

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "core/Model/Savegame/SaveGameCodec.h"
@@ -15,20 +14,20 @@
 
 namespace Model::Savegame {
 
-namespace fs = std::filesystem;
 
 namespace {
 
 std::string SystemError() { return std::strerror(errno); }
 
-void MoveAside(const std::string& path) {
-    std::error_code ec;
-    const std::string aside = path + ProgressFile::kCorruptSuffix;
-    fs::rename(path, aside, ec);
-    if (ec)
-        engine::Debug::LogError("ProgressFile: could not move " + path + " aside: " + ec.message());
-    else
-        engine::Debug::LogWarning("ProgressFile: kept the refused file as " + aside);
+// Keeps every refused file: a second one goes beside the first under a numbered name.
+std::string MoveAside(const std::string& path) {
+    const engine::AtomicFile::Moved moved = engine::AtomicFile::MoveAside(path, ProgressFile::kCorruptSuffix);
+    if (!moved.ok) {
+        engine::Debug::LogError("ProgressFile: could not move " + path + " aside: " + moved.error);
+        return {};
+    }
+    engine::Debug::LogWarning("ProgressFile: kept the refused file as " + moved.keptAs);
+    return moved.keptAs;
 }
 
 }  // namespace
@@ -93,7 +92,7 @@ ProgressFile::Result ProgressFile::Load(const std::string& path) {
     }
     result.status = Status::Rejected;
     engine::Debug::LogError("ProgressFile: " + path + " is no progress file: " + result.reason);
-    MoveAside(path);
+    result.keptAs = MoveAside(path);
     return result;
 }
 
