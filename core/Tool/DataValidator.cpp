@@ -419,7 +419,8 @@ void DataValidator::CheckScene(Scenes id) {
             Add(file, "a scene needs an \"objects\" array");
             return;
         }
-        for (const json& object : doc["objects"]) world->Destroy(engine::SceneLoader::Build(*world, object, file, nullptr));
+        for (const json& object : doc["objects"])
+            world->Destroy(engine::SceneLoader::Build(*world, object, file, nullptr));
     } catch (const engine::DataError& e) {
         Add(file, e.what());
     }

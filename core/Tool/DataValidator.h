@@ -10,11 +10,12 @@
 
 namespace Tool {
 
-// Checks the data behind the id tables: every design asset, template and sound file that a
-// row names. It reports, file by file, what is missing or wrong: a list slot that does not match
-// its enum value, a reference to an id without a row or without a file, an empty reference the
-// code does not test for, an interval, rate or speed of 0 that the code divides by, a number
-// outside its design range (core/Model/Data/DesignRanges.h), and files nested too deep to load.
+// Checks the data behind the id tables: every design asset, template, sound and scene file that
+// a row names, and the world themes the map builder loads. It reports, file by file, what is
+// missing or wrong: a list slot that does not match its enum value, a reference to an id without
+// a row or without a file, an empty reference the code does not test for, an interval, rate or
+// speed of 0 that the code divides by, a number outside its design range
+// (core/Model/Data/DesignRanges.h), and files nested too deep to load.
 class DataValidator {
 public:
     struct Finding {

@@ -54,7 +54,9 @@ protected:
 TEST_F(DesignRangesTest, OutOfRangeNumbersAreRefusedByFileAndFieldAndKeepTheirDefaults) {
     using Get = std::function<double(const DesignAsset&)>;
     auto mission = [](auto member) -> Get {
-        return [member](const DesignAsset& a) { return static_cast<double>(member(dynamic_cast<const Design::MissionSO&>(a))); };
+        return [member](const DesignAsset& a) {
+            return static_cast<double>(member(dynamic_cast<const Design::MissionSO&>(a)));
+        };
     };
     struct Case {
         const char* cls;
