@@ -1,5 +1,6 @@
 #include "engine/Assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,7 +61,36 @@ std::optional<std::string> Assets::ReadText(std::string_view assetPath) {
     return ss.str();
 }
 
+int Assets::JsonDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 nlohmann::json Assets::ParseJson(const std::string& text, const std::string& file) {
+    // Refused before parsing: the parser itself copes, but every walk over the tree would not.
+    if (JsonDepth(text) > kMaxJsonDepth)
+        throw DataError(file + ": nested more than " + std::to_string(kMaxJsonDepth) +
+                        " levels deep (arrays and objects)");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -19,9 +19,17 @@ public:
     static std::string Resolve(std::string_view assetPath);
     static bool Exists(std::string_view assetPath);
     static std::optional<std::string> ReadText(std::string_view assetPath);
-    // Parses a JSON asset; a missing file or a syntax error throws a DataError naming the file.
+    // Deepest nesting of arrays and objects a data file may have. The shipped files nest at most
+    // 16 levels; copies, comparisons, dumps and the loaders walk a tree recursively, so a file
+    // nested thousands of levels deep would overflow the stack.
+    static constexpr int kMaxJsonDepth = 256;
+    // Parses a JSON asset; a missing file, a syntax error or nesting beyond kMaxJsonDepth throws a
+    // DataError naming the file.
     static nlohmann::json ReadJson(std::string_view assetPath);
     static nlohmann::json ParseJson(const std::string& text, const std::string& fileForMessages);
+    // The deepest nesting of arrays and objects in JSON text (strings are skipped), without
+    // parsing it; it stops counting once past `limit`.
+    static int JsonDepth(std::string_view text, int limit = kMaxJsonDepth);
 };
 
 }  // namespace engine

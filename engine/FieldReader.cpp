@@ -9,7 +9,11 @@ namespace engine {
 namespace {
 float Num(const FieldReader& r, const nlohmann::json& j, std::string_view name) {
     if (!j.is_number()) r.Fail(name, "expected a number");
-    return j.get<float>();
+    // 1e39 would become an infinite float, which positions and sizes cannot take.
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        r.Fail(name, "expected a number within the range of a float");
+    return static_cast<float>(d);
 }
 int Int(const FieldReader& r, const nlohmann::json& j, std::string_view name) {
     if (!j.is_number()) r.Fail(name, "expected a whole number");

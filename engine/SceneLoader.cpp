@@ -16,8 +16,11 @@ using Json = nlohmann::json;
 }
 
 GameObject* BuildOne(World& world, const Json& j, const std::string& file, Transform* parent, Transform*& root,
-                     std::vector<FieldReader::Fixup>& fixups, const std::string& parentPath) {
+                     std::vector<FieldReader::Fixup>& fixups, const std::string& parentPath, int depth) {
     if (!j.is_object()) Fail(file, parentPath.empty() ? "(root)" : parentPath, "expected an object description");
+    if (depth > SceneLoader::kMaxObjectDepth)
+        Fail(file, parentPath, "objects nested more than " + std::to_string(SceneLoader::kMaxObjectDepth) +
+                                   " levels deep");
     std::string name = "GameObject";
     if (auto it = j.find("name"); it != j.end()) {
         if (!it->is_string()) Fail(file, parentPath + "/?", "field \"name\": expected a string");
@@ -44,7 +47,8 @@ GameObject* BuildOne(World& world, const Json& j, const std::string& file, Trans
         go->transform().setLocalRotation(q);
     }
     if (const Json* s = own.Raw("scale"); s && s->is_number()) {
-        float k = s->get<float>();
+        float k = 1.f;
+        own.Read("scale", k);
         go->transform().setLocalScale(Vector3(k, k, k));
     } else {
         Vector3 scale = Vector3::one();
@@ -70,7 +74,7 @@ GameObject* BuildOne(World& world, const Json& j, const std::string& file, Trans
     }
     if (auto it = j.find("children"); it != j.end()) {
         if (!it->is_array()) Fail(file, path, "field \"children\": expected an array");
-        for (const Json& child : *it) BuildOne(world, child, file, &go->transform(), root, fixups, path);
+        for (const Json& child : *it) BuildOne(world, child, file, &go->transform(), root, fixups, path, depth + 1);
     }
     return go;
 }
@@ -81,11 +85,11 @@ GameObject* SceneLoader::Build(World& world, const Json& object, const std::stri
     std::vector<FieldReader::Fixup> fixups;
     GameObject* go = nullptr;
     try {
-        go = BuildOne(world, object, file, parent, root, fixups, "");
+        go = BuildOne(world, object, file, parent, root, fixups, "", 1);
         for (auto& f : fixups) f();
     } catch (const nlohmann::json::exception& e) {
         // Any type mismatch that slipped past the field reader still names the file.
-        if (go) world.Destroy(go);
+        if (root) world.Destroy(&root->gameObject());
         throw DataError(file + ": " + e.what());
     } catch (...) {
         if (root) world.Destroy(&root->gameObject());

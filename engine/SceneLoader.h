@@ -17,6 +17,11 @@ class World;
 // "children": [...]}. A scene file is {"objects": [...]}; a template file is one object.
 class SceneLoader {
 public:
+    // Deepest object nesting a scene or template may have (the shipped ones nest 6 levels). Loading,
+    // cloning, activating and destroying walk the hierarchy recursively, so a deeper tree is
+    // refused with a DataError instead of overflowing the stack.
+    static constexpr int kMaxObjectDepth = 64;
+
     // Builds and activates every root object of the scene, in file order.
     static std::vector<GameObject*> LoadScene(World& world, const std::string& assetPath);
     static std::vector<GameObject*> LoadSceneJson(World& world, const nlohmann::json& doc, const std::string& file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Model/Data/DesignAssetRegistry.h"
+#include "core/Model/Data/DesignRanges.h"
 #include "core/Model/Enum/BuildingType.h"
 #include "core/Model/Enum/EnemyType.h"
 #include "core/Model/Enum/FeatureType.h"
@@ -22,6 +24,7 @@
 #include "engine/Assets.h"
 #include "engine/DataError.h"
 #include "engine/Debug.h"
+#include "engine/SceneLoader.h"
 #include "engine/Templates.h"
 #include "engine/World.h"
 
@@ -384,6 +387,76 @@ void DataValidator::CheckAll() {
         if (m.value != TemplateId::NONE) CheckTemplate(m.value);
     for (const auto& m : Model::Enum::EnumInfo<Sounds>::members)
         if (m.value != Sounds::NONE) CheckSound(m.value);
+    for (const auto& m : Model::Enum::EnumInfo<Scenes>::members)
+        if (m.value != Scenes::NONE) CheckScene(m.value);
+    // The themes the map builder loads by name.
+    for (const char* theme : {"DESERT", "MOUNTAIN", "VOLCANO", "JUNGLE", "SNOW"})
+        CheckScenario(std::string("Design/Scenarios/") + theme + ".json");
+}
+
+void DataValidator::CheckScene(Scenes id) {
+    const auto& rows = Library::smapping().sceneMap;
+    auto row = rows.find(id);
+    if (row == rows.end()) {
+        Add(Model::Enum::ToName(id), "no row in the id table");
+        return;
+    }
+    // The scene loader's path: the row is the file name below Scenes.
+    const std::string file = "Scenes/" + row->second + ".json";
+    ++filesChecked_;
+    if (!engine::Assets::Exists(file)) {
+        Add(file, "no file for " + Model::Enum::ToName(id), true);
+        return;
+    }
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) {
+        Add(file, "no world to load the scene in");
+        return;
+    }
+    try {
+        const json doc = engine::Assets::ReadJson(file);
+        if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
+            Add(file, "a scene needs an \"objects\" array");
+            return;
+        }
+        for (const json& object : doc["objects"])
+            world->Destroy(engine::SceneLoader::Build(*world, object, file, nullptr));
+    } catch (const engine::DataError& e) {
+        Add(file, e.what());
+    }
+}
+
+void DataValidator::CheckScenario(const std::string& file) {
+    ++filesChecked_;
+    if (!engine::Assets::Exists(file)) {
+        Add(file, "no file for the world theme", true);
+        return;
+    }
+    json doc;
+    try {
+        doc = engine::Assets::ReadJson(file);
+    } catch (const engine::DataError& e) {
+        Add(file, e.what());
+        return;
+    }
+    if (!doc.is_object() || StringOr(doc, "class") != "ScenarioModel") {
+        Add(file, "class: expected ScenarioModel");
+        return;
+    }
+    // The theme loader keeps its default for these, as it does for a wrong kind.
+    for (const auto& row : Model::Data::DesignRanges::All()) {
+        if (row.className != "ScenarioModel") continue;
+        const std::string field(row.field);
+        auto it = doc.find(field);
+        if (it == doc.end()) continue;
+        const bool whole = field == "vegetationOffset" || field == "groundcoverOffset";
+        if (!it->is_number() || (whole && it->get<double>() != std::floor(it->get<double>()))) {
+            Add(file, field + ": expected a " + (whole ? "whole number" : "number") + ", found " + Describe(*it));
+            continue;
+        }
+        if (auto refusal = Model::Data::DesignRanges::Refusal(row.className, field, it->get<double>()))
+            Add(file, field + ": " + *refusal);
+    }
 }
 
 void DataValidator::CheckDesign(DesignAssetId id) {

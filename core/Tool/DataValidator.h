@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "core/Model/Library/DesignAssetId.h"
+#include "core/Model/Library/Scenes.h"
 #include "core/Model/Library/Sounds.h"
 #include "core/Model/Library/TemplateId.h"
 
 namespace Tool {
 
-// Checks the data behind the id tables: every design asset, template and sound file that a
-// row names. It reports, file by file, what is missing or wrong: a list slot that does not match
-// its enum value, a reference to an id without a row or without a file, an empty reference the
-// code does not test for, and an interval, rate or speed of 0 that the code divides by.
+// Checks the data behind the id tables: every design asset, template, sound and scene file that
+// a row names, and the world themes the map builder loads. It reports, file by file, what is
+// missing or wrong: a list slot that does not match its enum value, a reference to an id without
+// a row or without a file, an empty reference the code does not test for, an interval, rate or
+// speed of 0 that the code divides by, a number outside its design range
+// (core/Model/Data/DesignRanges.h), and files nested too deep to load.
 class DataValidator {
 public:
     struct Finding {
@@ -29,6 +32,11 @@ public:
     void CheckDesign(DesignAssetId id);
     void CheckTemplate(TemplateId id);
     void CheckSound(Sounds id);
+    // A scene of the id table ("Scenes/default.json"): its objects are built suspended, so no
+    // component runs, and dropped again.
+    void CheckScene(Scenes id);
+    // A world theme the map builder loads ("Design/Scenarios/JUNGLE.json").
+    void CheckScenario(const std::string& file);
 
     const std::vector<Finding>& findings() const { return findings_; }
     int filesChecked() const { return filesChecked_; }

@@ -1,9 +1,14 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "core/Tool/DataValidator.h"
+#include "core/Model/Library/Library.h"
 #include "engine/Assets.h"
 #include "harness/CoreTestFixture.h"
 
@@ -105,7 +110,7 @@ TEST_F(DataValidatorTest, MissingFilesFailUnlessAllowed) {
     std::ostringstream strict, lenient;
     EXPECT_EQ(DataValidator::Main(Fixture("no-such-tree"), false, strict), 1);
     EXPECT_EQ(DataValidator::Main(Fixture("no-such-tree"), true, lenient), 0);
-    EXPECT_NE(lenient.str().find("995 files checked, 995 missing (allowed), 0 problems"), std::string::npos) << lenient.str();
+    EXPECT_NE(lenient.str().find("1001 files checked, 1001 missing (allowed), 0 problems"), std::string::npos) << lenient.str();
     EXPECT_NE(strict.str().find("Design/Waves/WaveModels/Tutorial/WaveTut02.json\n  error: no file for WAVETUT02"),
               std::string::npos);
 
@@ -114,6 +119,64 @@ TEST_F(DataValidatorTest, MissingFilesFailUnlessAllowed) {
     EXPECT_EQ(DataValidator::Main(Fixture("validator"), true, fixture), 1);
     // The harness world is current again afterwards.
     EXPECT_EQ(engine::World::CurrentOrNull(), &world());
+}
+
+// Numbers outside their design range and files nested too deep to walk are findings naming the
+// file and the field; neither hangs nor crashes the check.
+TEST_F(DataValidatorTest, OutOfRangeNumbersAndDeepNestingAreFindings) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("vexmoor-validator-" + std::to_string(::getpid()));
+    const auto write = [&](const std::string& path, const std::string& text) {
+        fs::create_directories((root / path).parent_path());
+        std::ofstream(root / path) << text;
+    };
+    const auto& rows = Model::Library::Library::smapping();
+    const std::string mission = Model::Library::Library::DesignAssetPath(
+        rows.designAssetMap.at(DesignAssetId::C1MISSION01_SURVIVEALLWAVES));
+    write(mission, R"({"class": "MissionSO", "vegetationMaxLayers": 100000, "groundCoverMaxLayers": 1e38,
+                       "startCash": -5})");
+    // 20000 levels: a template hierarchy, and a design file nesting in a field nobody reads.
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 20000; ++i) deep += "]}";
+    write("Scenes/default.json", R"({"objects": [)" + deep + "]}");
+    const std::string tmpl = Model::Library::Library::TemplateAssetPath(rows.templateMap.at(TemplateId::FX_REPAIR));
+    write(tmpl, deep);
+    const std::string wave =
+        Model::Library::Library::DesignAssetPath(rows.designAssetMap.at(DesignAssetId::WAVETUT02));
+    write(wave, R"({"class": "WaveSO", "notes": )" + std::string(20000, '[') + std::string(20000, ']') + "}");
+    // Within the parser's limit, but beyond the object depth the scene loader takes.
+    std::string objects;
+    for (int i = 0; i < 100; ++i) objects += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 100; ++i) objects += "]}";
+    const std::string tmpl2 = Model::Library::Library::TemplateAssetPath(rows.templateMap.at(TemplateId::FX_CRATER));
+    write(tmpl2, objects);
+    write("Design/Scenarios/SNOW.json", R"({"class": "ScenarioModel", "vegetationMaxLayers": 1e9,
+                                           "vegetationOffset": 1.5, "groundcoverAmount": -1})");
+    engine::Assets::SetRoot(root.string());
+
+    DataValidator v;
+    v.CheckDesign(DesignAssetId::C1MISSION01_SURVIVEALLWAVES);
+    v.CheckTemplate(TemplateId::FX_REPAIR);
+    v.CheckScene(Scenes::DEFAULT);
+    v.CheckTemplate(TemplateId::FX_CRATER);
+    v.CheckDesign(DesignAssetId::WAVETUT02);
+    v.CheckScenario("Design/Scenarios/SNOW.json");
+    fs::remove_all(root);
+
+    const auto found = For(v, mission);
+    EXPECT_TRUE(Has(found, "field \"vegetationMaxLayers\": 100000 is out of range 0 to 16"));
+    EXPECT_TRUE(Has(found, "field \"groundCoverMaxLayers\": 1e+38 is out of range 0 to 16"));
+    EXPECT_TRUE(Has(found, "field \"startCash\": -5 is out of range 0 to 1e+07"));
+    EXPECT_TRUE(Has(For(v, tmpl), "nested more than 256 levels deep"));
+    EXPECT_TRUE(Has(For(v, "Scenes/default.json"), "nested more than 256 levels deep"));
+    EXPECT_TRUE(Has(For(v, tmpl2), "nested more than 64 levels deep"));
+    EXPECT_TRUE(Has(For(v, wave), "nested more than 256 levels deep"));
+    const auto theme = For(v, "Design/Scenarios/SNOW.json");
+    EXPECT_TRUE(Has(theme, "vegetationMaxLayers: 1e+09 is out of range 0 to 16"));
+    EXPECT_TRUE(Has(theme, "vegetationOffset: expected a whole number"));
+    EXPECT_TRUE(Has(theme, "groundcoverAmount: -1 is out of range 0 to 1"));
+    EXPECT_EQ(v.Failures(), 10);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ TEST_F(SceneTest, BadInputNamesFileObjectPathAndField) {
         {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "target": "Nope"}]}]})",
          {"target", "Nope"}},
         {R"({"objects": [{"name": "A", "position": "here"}]})", {"A", "position"}},
+        // Beyond a float: it would load as an infinite position or speed.
+        {R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})", {"A", "position", "range of a float"}},
+        {R"({"objects": [{"name": "A", "scale": -1e39}]})", {"A", "scale"}},
+        {R"({"objects": [{"name": "A", "components": [{"type": "TestFields", "speed": 1e39}]}]})", {"speed"}},
         {R"({"things": []})", {"objects"}},
         {R"([1, 2])", {"objects"}},
     };
@@ -93,6 +97,46 @@ TEST_F(SceneTest, BadInputNamesFileObjectPathAndField) {
         ASSERT_FALSE(msg.empty()) << c.json;
         for (const auto& m : c.mentions) EXPECT_NE(msg.find(m), std::string::npos) << msg << " lacks " << m;
     }
+}
+
+// Loading, cloning and destroying walk a hierarchy recursively: a file nested thousands of levels
+// deep is refused, as text before parsing and as a tree by the loader, and leaves no object behind.
+TEST_F(SceneTest, DeepNestingIsRefusedWithoutOverflowingTheStack) {
+    constexpr int kLevels = 20000;
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < kLevels; ++i) text += R"({"name": "n", "children": [)";
+    for (int i = 0; i < kLevels; ++i) text += "]}";
+    text += "]}";
+    const std::size_t before = world().objectCount();
+    EXPECT_NE(ErrorOf(text).find("nested more than 256 levels"), std::string::npos);
+    EXPECT_EQ(Assets::JsonDepth(R"({"a": "[[[[{{{{", "b": ["\"[["]})"), 2);
+
+    // The same depth handed to the loader as a tree (the parse limit does not guard that road).
+    const auto chain = [](int levels) {
+        nlohmann::json top = {{"name", "n"}};
+        nlohmann::json* leaf = &top;
+        for (int i = 1; i < levels; ++i) {
+            (*leaf)["children"] = nlohmann::json::array();
+            (*leaf)["children"].push_back(nlohmann::json{{"name", "n"}});
+            leaf = &(*leaf)["children"][0];
+        }
+        return top;
+    };
+    const nlohmann::json root = chain(kLevels);
+    try {
+        SceneLoader::Build(world(), root, "deep.json", nullptr);
+        ADD_FAILURE() << "a tree 20000 levels deep was built";
+    } catch (const DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("deep.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("nested more than 64 levels"), std::string::npos) << e.what();
+    }
+    Step();
+    EXPECT_EQ(world().objectCount(), before);
+
+    // The limit stands well above the shipped templates' 6 levels.
+    GameObject* built = SceneLoader::Build(world(), chain(SceneLoader::kMaxObjectDepth), "ok.json", nullptr);
+    ASSERT_NE(built, nullptr);
+    world().Destroy(built);
 }
 
 TEST_F(SceneTest, TemplatesAreCachedPrototypesAndInstancesRemapInternalReferences) {

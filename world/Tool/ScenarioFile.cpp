@@ -1,9 +1,12 @@
 #include "world/Tool/ScenarioFile.h"
 
+#include <cmath>
 #include <filesystem>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/Model/Data/DesignRanges.h"
 #include "engine/Assets.h"
 #include "engine/Debug.h"
 #include "engine/Sprite.h"
@@ -48,13 +51,23 @@ std::shared_ptr<ScenarioModel> ScenarioFile::Load(const std::string& assetPath) 
     }
     auto s = std::make_shared<ScenarioModel>();
     const Json& j = doc;
+    // A number of the wrong kind or outside its design range keeps the theme's default.
     auto num = [&](const char* key, auto& out) {
+        using T = std::decay_t<decltype(out)>;
         auto it = j.find(key);
         if (it == j.end()) return;
-        if (it->is_number())
-            out = it->get<std::decay_t<decltype(out)>>();
-        else
-            engine::Debug::LogError("ScenarioFile: " + assetPath + " field " + key + " is no number");
+        const double v = it->is_number() ? it->get<double>() : 0.0;
+        const bool whole = !std::is_integral_v<T> || v == std::floor(v);
+        if (!it->is_number() || !whole) {
+            engine::Debug::LogError("ScenarioFile: " + assetPath + " field " + key + " is no " +
+                                    (std::is_integral_v<T> ? "whole number" : "number"));
+            return;
+        }
+        if (auto refusal = Model::Data::DesignRanges::Refusal("ScenarioModel", key, v)) {
+            engine::Debug::LogError("ScenarioFile: " + assetPath + " field " + key + ": " + *refusal);
+            return;
+        }
+        out = static_cast<T>(v);
     };
     num("vegetationOffset", s->vegetationOffset);
     num("groundcoverOffset", s->groundcoverOffset);

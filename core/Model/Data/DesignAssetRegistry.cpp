@@ -53,6 +53,11 @@ bool DesignAssetRegistry::IsA(std::string_view className, std::string_view expec
     return false;
 }
 
+std::string DesignAssetRegistry::BaseOf(std::string_view className) {
+    auto it = Table().find(className);
+    return it == Table().end() ? std::string() : it->second.base;
+}
+
 std::shared_ptr<DesignAsset> ReadDesignAsset(const nlohmann::json& json, const std::string& file,
                                              const std::string& expectedClass) {
     if (!json.is_object()) {
@@ -74,7 +79,7 @@ std::shared_ptr<DesignAsset> ReadDesignAsset(const nlohmann::json& json, const s
         LogLoadError(file, "is a " + className + ", expected a " + expectedClass);
         return nullptr;
     }
-    DesignReader reader(json, file);
+    DesignReader reader(json, file, "", className);
     reader.Has("class");
     asset->Read(reader);
     for (const auto& unread : reader.UnreadFields())

@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<DesignAsset> Create(std::string_view className);
     // True when `className` is `expected` or derives from it; an empty `expected` accepts all.
     static bool IsA(std::string_view className, std::string_view expected);
+    // The base class name of a registered class ("" for none or an unknown class).
+    static std::string BaseOf(std::string_view className);
 };
 
 // Loads one design asset from its JSON file (an asset path under the assets root such as

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Model/Data/DesignRanges.h"
 #include "core/Model/Library/DesignAssetId.h"
 #include "engine/Assets.h"
 #include "engine/Debug.h"
@@ -38,8 +39,23 @@ bool NumberArray(const nlohmann::json& j, std::size_t n, bool whole, double* out
 
 }  // namespace
 
-DesignReader::DesignReader(const Json& fields, std::string file, std::string path)
-    : fields_(fields), file_(std::move(file)), path_(std::move(path)) {}
+DesignReader::DesignReader(const Json& fields, std::string file, std::string path, std::string className)
+    : fields_(fields), file_(std::move(file)), path_(std::move(path)), className_(std::move(className)) {}
+
+void DesignReader::NoteNumber(std::string_view name) const {
+    if (!className_.empty()) DesignRanges::Find(className_, FieldPath(name));
+}
+
+bool DesignReader::InRange(std::string_view name, const double* values, std::size_t n) const {
+    if (className_.empty()) return true;
+    for (std::size_t i = 0; i < n; ++i) {
+        auto refusal = DesignRanges::Refusal(className_, FieldPath(name), values[i]);
+        if (!refusal) continue;
+        Error(name, (n > 1 ? "element " + std::to_string(i) + ": " : std::string()) + *refusal);
+        return false;
+    }
+    return true;
+}
 
 bool DesignReader::Has(std::string_view name) const { return Raw(name) != nullptr; }
 
@@ -91,25 +107,36 @@ bool DesignReader::Read(std::string_view name, bool& out) const {
 }
 
 bool DesignReader::Read(std::string_view name, int& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
-    if (!IsWhole(*j) || j->get<double>() < std::numeric_limits<int>::min() ||
+    if (!IsWhole(*j) || !std::isfinite(j->get<double>()) || j->get<double>() < std::numeric_limits<int>::min() ||
         j->get<double>() > std::numeric_limits<int>::max()) {
         Error(name, "expected a whole number");
         return false;
     }
-    out = static_cast<int>(j->get<double>());
+    const double v = j->get<double>();
+    if (!InRange(name, &v, 1)) return false;
+    out = static_cast<int>(v);
     return true;
 }
 
 bool DesignReader::Read(std::string_view name, float& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
     if (!j->is_number() || !std::isfinite(j->get<double>())) {
         Error(name, "expected a number");
         return false;
     }
-    out = j->get<float>();
+    const double v = j->get<double>();
+    // 1e39 would become an infinite float.
+    if (std::fabs(v) > std::numeric_limits<float>::max()) {
+        Error(name, "beyond the range of a float");
+        return false;
+    }
+    if (!InRange(name, &v, 1)) return false;
+    out = static_cast<float>(v);
     return true;
 }
 
@@ -125,6 +152,7 @@ bool DesignReader::Read(std::string_view name, std::string& out) const {
 }
 
 bool DesignReader::Read(std::string_view name, engine::Vector2& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
     double v[2];
@@ -132,11 +160,13 @@ bool DesignReader::Read(std::string_view name, engine::Vector2& out) const {
         Error(name, "expected an array of 2 numbers");
         return false;
     }
+    if (!InRange(name, v, 2)) return false;
     out = engine::Vector2(static_cast<float>(v[0]), static_cast<float>(v[1]));
     return true;
 }
 
 bool DesignReader::Read(std::string_view name, engine::Vector3& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
     double v[3];
@@ -144,11 +174,13 @@ bool DesignReader::Read(std::string_view name, engine::Vector3& out) const {
         Error(name, "expected an array of 3 numbers");
         return false;
     }
+    if (!InRange(name, v, 3)) return false;
     out = engine::Vector3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
     return true;
 }
 
 bool DesignReader::Read(std::string_view name, engine::Vector2Int& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
     double v[2];
@@ -156,11 +188,13 @@ bool DesignReader::Read(std::string_view name, engine::Vector2Int& out) const {
         Error(name, "expected an array of 2 whole numbers");
         return false;
     }
+    if (!InRange(name, v, 2)) return false;
     out = engine::Vector2Int(static_cast<int>(v[0]), static_cast<int>(v[1]));
     return true;
 }
 
 bool DesignReader::Read(std::string_view name, engine::Vector3Int& out) const {
+    NoteNumber(name);
     const Json* j = Take(name);
     if (!j) return true;
     double v[3];
@@ -168,6 +202,7 @@ bool DesignReader::Read(std::string_view name, engine::Vector3Int& out) const {
         Error(name, "expected an array of 3 whole numbers");
         return false;
     }
+    if (!InRange(name, v, 3)) return false;
     out = engine::Vector3Int(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]));
     return true;
 }

@@ -36,7 +36,9 @@ public:
     using Resolver = std::function<std::shared_ptr<DesignAsset>(DesignAssetId)>;
 
     // `path` is the field path of a nested object inside the file ("decalFXData", "buildingsToPlace[2]").
-    DesignReader(const Json& fields, std::string file, std::string path = "");
+    // With a `className`, every number is held to its row of the design ranges
+    // (core/Model/Data/DesignRanges.h): a value outside it is an error and keeps the default.
+    DesignReader(const Json& fields, std::string file, std::string path = "", std::string className = "");
 
     bool Has(std::string_view name) const;
     const Json* Raw(std::string_view name) const;
@@ -85,6 +87,7 @@ public:
     // "file": field "path", for messages raised later about the field (references).
     std::string Context(std::string_view field) const { return "\"" + file_ + "\": field \"" + FieldPath(field) + "\""; }
     const std::string& file() const { return file_; }
+    const std::string& className() const { return className_; }
     // Fields present in the object that no Read asked for (misspelt names).
     std::vector<std::string> UnreadFields() const;
 
@@ -102,10 +105,16 @@ private:
     bool ParseRef(const Json& j, std::string_view field, DesignAssetId& id, std::string& idName, bool& empty) const;
     template <Model::Enum::NamedEnum E>
     bool EnumElement(const Json& j, std::string_view field, E& out) const;
+    // Looks up the field's range even when the field is absent, so that a number without a row
+    // shows up in DesignRanges::Unranged for any file.
+    void NoteNumber(std::string_view name) const;
+    // Logs and gives false when one of the values lies outside the field's range.
+    bool InRange(std::string_view name, const double* values, std::size_t n) const;
 
     const Json& fields_;
     std::string file_;
     std::string path_;
+    std::string className_;
     mutable std::set<std::string, std::less<>> read_;
 };
 
@@ -197,7 +206,7 @@ bool DesignReader::ReadObject(std::string_view name, F&& readFields) const {
         Error(name, "expected an object");
         return false;
     }
-    DesignReader inner(*j, file_, FieldPath(name));
+    DesignReader inner(*j, file_, FieldPath(name), className_);
     readFields(inner);
     for (const auto& unread : inner.UnreadFields()) inner.Warn(unread, "unknown field (ignored)");
     return true;
@@ -219,7 +228,7 @@ bool DesignReader::ReadObjectList(std::string_view name, F&& readElement) const 
             ok = false;
             continue;
         }
-        DesignReader inner((*j)[i], file_, FieldPath(field));
+        DesignReader inner((*j)[i], file_, FieldPath(field), className_);
         readElement(inner, i);
         for (const auto& unread : inner.UnreadFields()) inner.Warn(unread, "unknown field (ignored)");
     }
