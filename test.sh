@@ -20,10 +20,13 @@ for kind in plain asan; do
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" --output-on-failure -j "$jobs"
   [ "$kind" = plain ] || continue
   # ctest starts every test in a process of its own; here each test program runs once more whole,
-  # all its tests in one process, from an empty working folder. A test that leans on what an
-  # earlier one left behind, or on files in the working folder, fails here.
+  # all its tests in one process, from a working folder that holds nothing but a stored progress
+  # file of a later mission. A test that leans on what an earlier one left behind, or reads or
+  # writes the working folder, fails here.
   echo "== each test program whole, in one process ($kind build)"
   root=$PWD whole=$(mktemp -d) logs=$(mktemp -d)
+  decoy="$root/tests/data/savegame/valid_campaign2_mission4.bin"
+  cp "$decoy" "$whole/tvn_savegame.txt"
   pids=() names=()
   for t in "$root/$dir"/tests/test_*; do
     case "$t" in *.cmake) continue ;; esac
@@ -47,8 +50,9 @@ for kind in plain asan; do
       echo "${names[$i]}: FAILED when run whole"; tail -n 40 "$logs/${names[$i]}.log"; failed=1
     fi
   done
-  leftover=$(find "$whole" -mindepth 1 | head -n 5)
+  leftover=$(find "$whole" -mindepth 1 ! -path "$whole/tvn_savegame.txt" | head -n 5)
   [ -z "$leftover" ] || { echo "test programs left files in the working folder:"; echo "$leftover"; failed=1; }
+  cmp -s "$decoy" "$whole/tvn_savegame.txt" || { echo "test programs changed the working folder's progress file"; failed=1; }
   rm -rf "$whole" "$logs"
   [ "$failed" = 0 ]
 done
