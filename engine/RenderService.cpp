@@ -87,6 +87,9 @@ RenderService& RenderService::Of(World& world) {
 void RenderService::Render(World& world) {
     const Display* d = world.FindService<Display>();
     if ((!d || !d->renderer() || !attached_) && collectWithoutRenderer_) Collect(world);
+    // A run that never draws (headless) never collects either, so freed slots are closed up
+    // here once they are a quarter of the list; else every renderer ever made keeps one.
+    else if (renderersFreed_ > 0 && renderersFreed_ * 4 >= renderers_.size()) TidyRenderers();
 }
 
 namespace {

@@ -58,6 +58,10 @@ public:
     // Renderers join when they wake and leave when they are freed.
     void Register(Renderer* renderer);
     void Unregister(Renderer* renderer);
+    // Slots of the renderer list, freed ones not yet closed up included.
+    std::size_t rendererSlots() const { return renderers_.size(); }
+    // Whether a frame without a display collects the draw list anyway (on unless headless).
+    void SetCollectWithoutDisplay(bool on) { collectWithoutRenderer_ = on; }
 
 private:
     struct Batch;

@@ -50,7 +50,8 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "data" / "savegame";
+// Absolute, so the test does not depend on the folder it is started from.
+const fs::path kCorpus = fs::path(VEXMOOR_SOURCE_ASSETS).parent_path() / "tests" / "data" / "savegame";
 
 // The saving component in a world of its own, storing into a fresh folder as on a desktop.
 class SavegameTest : public vexmoor::test::CoreTestFixture {

@@ -114,6 +114,24 @@ TEST_F(RenderTest, DrawOrderAtEqualDepthFollowsTheObjectsNotWhenTheirRenderersWo
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"second", "third", "second"}));
 }
 
+// A run that never draws (headless) still closes up the slots of freed renderers: in a long game
+// shots and effects come and go by the million.
+TEST_F(RenderTest, AWorldThatNeverDrawsKeepsItsRendererListToTheLiveRenderers) {
+    render().SetCollectWithoutDisplay(false);
+    SpriteAt("stays", {0, 0, 0});
+    for (int frame = 0; frame < 200; ++frame) {
+        for (int i = 0; i < 20; ++i) world().Destroy(&SpriteAt("shot", {1, 1, 0})->gameObject());
+        Step();
+    }
+    EXPECT_TRUE(render().drawList().empty()) << "nothing is collected";
+    EXPECT_LE(render().rendererSlots(), 60u) << "4000 renderers were made and freed";
+    // The list still serves a later draw, in order.
+    render().SetCollectWithoutDisplay(true);
+    SpriteAt("later", {0, 0, 0});
+    Step();
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"stays", "later"}));
+}
+
 TEST_F(RenderTest, DrawItemCarriesTheSpriteRendererSettings) {
     SpriteRenderer* r = SpriteAt("s", {1, 2, 3}, 4);
     r->transform().setLocalScale({2, -3, 1});

@@ -1,5 +1,7 @@
 #include "harness/CoreTestFixture.h"
 
+#include "harness/GameState.h"
+
 #include "combat/Controller/MissionController.h"
 #include "core/Controller/GameController.h"
 #include "core/Controller/InitController.h"
@@ -20,7 +22,6 @@ namespace vexmoor::test {
 CoreTestFixture::CoreTestFixture() {
     engine::PlayerPrefs::SetDirectory("");
     engine::PlayerPrefs::DeleteAll();
-    ResetGameState();
     Model::Event::EventBase::SetTraceSink([this](const Model::Event::EventBase& e, nlohmann::json args, bool) {
         raises_.push_back({e.name(), std::move(args), engine::Time::time});
     });
@@ -29,18 +30,6 @@ CoreTestFixture::CoreTestFixture() {
 void CoreTestFixture::NewRun() {
     RestartWorld();
     ResetGameState();
-}
-
-void CoreTestFixture::ResetGameState() {
-    Model::Basic::GamePlayModel::ResetStatics();
-    Model::Basic::GameConfigModel::SOUNDON = 1;
-    Model::Basic::GameConfigModel::MUSICON = 1;
-    Model::Basic::GameConfigModel::FIRSTSTART = false;
-    Model::Basic::GameConfigModel::CONFIRMATIONPOPUPS = 0;
-    Model::Basic::ConstructionModel::Reset();
-    Model::Strings::SceneTransforms::Clear();
-    Controller::MissionController::currentCampaign = 0;
-    Controller::GameController::statusMinimessage = {};
 }
 
 CoreTestFixture::~CoreTestFixture() {

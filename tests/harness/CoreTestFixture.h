@@ -9,8 +9,8 @@
 
 namespace vexmoor::test {
 
-// A world with the game state put back to its first values, preferences kept in memory, and
-// every raise of a bus event recorded in order.
+// A world with the game state put back to its first values (see GameState.h), preferences kept
+// in memory, and every raise of a bus event recorded in order.
 class CoreTestFixture : public Harness {
 protected:
     CoreTestFixture();
@@ -43,7 +43,6 @@ protected:
     void LoadControllers(const std::vector<std::string>& types);
 
 private:
-    static void ResetGameState();
     std::vector<Raise> raises_;
 };
 

@@ -1,14 +1,34 @@
 #include "harness/Harness.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <string>
 
 #include "engine/Assets.h"
 #include "engine/InputService.h"
 #include "engine/SceneLoader.h"
+#include "core/Controller/SavegameController.h"
+#include "harness/GameState.h"
 
 namespace vexmoor::test {
 
-Harness::Harness() {
+namespace {
+std::filesystem::path MakeTempDir() {
+    static int counter = 0;
+    const std::string name = "vexmoor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    std::filesystem::create_directories(dir, ec);
+    return dir;
+}
+}  // namespace
+
+Harness::Harness() : tempDir_(MakeTempDir()) {
+    ResetGameState();
+    Controller::SavegameController::SetProgressFilePath(
+        (tempDir_ / Controller::SavegameController::kProgressFileName).string());
     engine::Time::Reset();
     engine::Random::ClearScript();
     engine::Random::ClearTrace();
@@ -38,6 +58,9 @@ Harness::~Harness() {
     world_.reset();
     engine::Random::ClearScript();
     engine::Time::Reset();
+    Controller::SavegameController::SetProgressFilePath();
+    std::error_code ec;
+    std::filesystem::remove_all(tempDir_, ec);
 }
 
 void Harness::Step(int frames, float dt) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@
 
 namespace vexmoor::test {
 
-// A headless engine for tests: a fresh world, a fixed frame step, scripted random draws and the
-// log read back. Tests derive their fixtures from it.
+// A headless engine for tests: a fresh world, the game state at its first values, a fixed frame
+// step, scripted random draws and the log read back. The progress file goes to a temporary
+// folder of the test's own, so no test reads or writes the working folder. Tests derive their
+// fixtures from it.
 class Harness : public ::testing::Test {
 protected:
     Harness();
@@ -58,10 +61,15 @@ protected:
     int LogCount(const std::string& text) const { return engine::Debug::Count(text); }
     std::vector<std::string> Errors() const;
 
+    // The test's own temporary folder (made at start, removed at the end); the progress file
+    // lives in it.
+    const std::filesystem::path& TempDir() const { return tempDir_; }
+
     static constexpr float kFrame = 1.f / 60.f;
 
 private:
     std::unique_ptr<engine::World> world_;
+    std::filesystem::path tempDir_;
 };
 
 }  // namespace vexmoor::test

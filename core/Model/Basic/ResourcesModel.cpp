@@ -7,9 +7,21 @@ namespace Model::Basic {
 using Model::Enum::ResourceType;
 using Model::Event::ResourceEvent;
 
-int ResourcesModel::cash_ = 5000;
-int ResourcesModel::materials_ = 200;
-int ResourcesModel::exogas_ = 0;
+namespace {
+constexpr int kStartCash = 5000;
+constexpr int kStartMaterials = 200;
+constexpr int kStartExogas = 0;
+}  // namespace
+
+int ResourcesModel::cash_ = kStartCash;
+int ResourcesModel::materials_ = kStartMaterials;
+int ResourcesModel::exogas_ = kStartExogas;
+
+void ResourcesModel::Reset() {
+    cash_ = kStartCash;
+    materials_ = kStartMaterials;
+    exogas_ = kStartExogas;
+}
 
 int ResourcesModel::CASH() { return cash_; }
 int ResourcesModel::MATERIALS() { return materials_; }

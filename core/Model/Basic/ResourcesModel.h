@@ -12,6 +12,8 @@ public:
     static void SetCASH(int value);
     static void SetMATERIALS(int value);
     static void SetEXOGAS(int value);
+    // The stock a program starts with, set without announcing it (tests, which share one process).
+    static void Reset();
 
     // Size factor of a material deposit's amount, and the base amount of an exogas rift or bubble.
     static constexpr float MATERIALS_MODIFICATOR = 5.f;
