@@ -3,6 +3,7 @@
 // while a tracked unit moves, wheels get their suspensions and a helicopter's rotors spin.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/NavMeshAgent.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
+#include "engine/Time.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -30,6 +32,9 @@ using Extension::VexmoorExtension;
 
 class UnitAnimationSceneTest : public vexmoor::test::CoreTestFixture {
 protected:
+    // Open ground south-west of the first mission's headquarters.
+    static inline const Vector3 kStart{-14.f, -12.f, 0.f};
+
     void TearDown() override {
         Controller::InitController::startInstead = {};
         Model::Basic::ConstructionModel::Reset();
@@ -49,13 +54,27 @@ protected:
         return view;
     }
 
-    // Sends the unit along (dx, dy) from where it stands and lets it drive for a while.
-    void Drive(View::Enemies::EnemyView* view, float dx, float dy) {
+    // Sends the unit along (dx, dy) from where it stands.
+    static void Send(View::Enemies::EnemyView* view, float dx, float dy) {
         engine::NavMeshAgent* agent = view->agent();
         agent->setSpeed(2.f);
         const Vector3 p = view->transform().position();
         agent->SetDestination(Vector3(p.x + dx, p.y + dy, p.z));
-        StepSeconds(1.5f);
+    }
+    // Sends it and lets it drive there.
+    void Drive(View::Enemies::EnemyView* view, float dx, float dy) {
+        Send(view, dx, dy);
+        // The mission's opening pauses the game a few seconds in; the units drive on.
+        for (int i = 0; i < 150; ++i) {
+            engine::Time::timeScale = 1.f;
+            Step();
+        }
+    }
+
+    // The agent's direction of travel as a picture angle (0 north, -90 east).
+    static float Heading(View::Enemies::EnemyView* view) {
+        const Vector3 f = view->agent()->transform().rotation() * Vector3(0.f, 0.f, 1.f);
+        return std::atan2(f.y, f.x) * engine::Mathf::Rad2Deg - 90.f;
     }
 
     static float PictureAngle(View::Enemies::EnemyView* view) {
@@ -69,7 +88,6 @@ protected:
 };
 
 TEST_F(UnitAnimationSceneTest, EachKindOfUnitTurnsItsPictureToItsPath) {
-    ASSERT_TRUE(StartFirstMission());
     const struct {
         TemplateId id;
         const char* kind;
@@ -81,22 +99,27 @@ TEST_F(UnitAnimationSceneTest, EachKindOfUnitTurnsItsPictureToItsPath) {
                  {TemplateId::ENEMY_SHIP_LUX, "ship"}};
     for (const auto& u : units) {
         SCOPED_TRACE(u.kind);
-        auto* view = Place(u.id, Vector3(-6.f, -7.f, 0.f));
+        NewRun();
+        ASSERT_TRUE(StartFirstMission());
+        auto* view = Place(u.id, kStart);
         ASSERT_TRUE(view);
         // Pictures face north when unrotated: east is a quarter turn clockwise.
+        // The path bends around what stands in the way, so the picture is held to the agent's
+        // heading, and that heading to the rough direction of the leg.
         Drive(view, 6.f, 0.f);
-        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), -90.f), 0.f, 12.f);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), Heading(view)), 0.f, 3.f);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), -90.f), 0.f, 40.f);
+        const float east = PictureAngle(view);
         Drive(view, 0.f, 6.f);
-        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), 0.f), 0.f, 12.f);
-        world().Destroy(&view->gameObject());
-        Step(2);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), Heading(view)), 0.f, 3.f);
+        EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(PictureAngle(view), east)), 45.f);
+        EXPECT_TRUE(Errors().empty());
     }
-    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(UnitAnimationSceneTest, AUnitWithAnIndependentTurretShowsTheHullPictureOfItsHeading) {
     ASSERT_TRUE(StartFirstMission());
-    auto* view = Place(TemplateId::ENEMY_TANK_RHINO, Vector3(-6.f, -7.f, 0.f));
+    auto* view = Place(TemplateId::ENEMY_TANK_RHINO, kStart);
     ASSERT_TRUE(view);
     EXPECT_FALSE(Logged("has no spritetodirection"));
     auto* hull = view->GetComponentInChildren<Tool::SpriteToDirection>(true);
@@ -113,9 +136,9 @@ TEST_F(UnitAnimationSceneTest, AUnitWithAnIndependentTurretShowsTheHullPictureOf
 
 TEST_F(UnitAnimationSceneTest, TracksScrollWheelsSteerAndRotorsSpinWhileUnitsMove) {
     ASSERT_TRUE(StartFirstMission());
-    auto* tank = Place(TemplateId::ENEMY_TANK_TIGER, Vector3(-6.f, -7.f, 0.f));
-    auto* car = Place(TemplateId::ENEMY_TANK_BMT, Vector3(-6.f, -10.f, 0.f));
-    auto* heli = Place(TemplateId::ENEMY_PLANE_VIKING, Vector3(-6.f, -13.f, 0.f));
+    auto* tank = Place(TemplateId::ENEMY_TANK_TIGER, kStart);
+    auto* car = Place(TemplateId::ENEMY_TANK_BMT, kStart + Vector3(0.f, -3.f, 0.f));
+    auto* heli = Place(TemplateId::ENEMY_PLANE_VIKING, kStart + Vector3(0.f, -6.f, 0.f));
     ASSERT_TRUE(tank && car && heli);
 
     auto* tracks = tank->GetComponentInChildren<Tool::TrackAnimator>(true);
@@ -128,13 +151,14 @@ TEST_F(UnitAnimationSceneTest, TracksScrollWheelsSteerAndRotorsSpinWhileUnitsMov
     engine::Transform* rotor = VexmoorExtension::FindDeepChild(&heli->transform(), "Rotor0");
     ASSERT_TRUE(rotor);
 
-    Drive(tank, 6.f, 0.f);
-    Drive(car, 6.f, 0.f);
-    Drive(heli, 6.f, 0.f);
     const float offset = tread->textureOffset.x;
     const engine::Quaternion wheelTurn = wheels->wheels[1].transform->localRotation();
     const float rotorAngle = rotor->localEulerAngles().z;
-    Step(10);
+    for (auto* unit : {tank, car, heli}) Send(unit, 6.f, 0.f);
+    for (int i = 0; i < 30; ++i) {
+        engine::Time::timeScale = 1.f;
+        Step();
+    }
     EXPECT_NE(tread->textureOffset.x, offset);
     EXPECT_EQ(tread->textureOffset.x, tracks->textureOffset.x);
     // Every wheel hangs from a suspension of its own and rolls.
