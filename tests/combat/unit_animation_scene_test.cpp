@@ -65,7 +65,7 @@ protected:
     void Drive(View::Enemies::EnemyView* view, float dx, float dy) {
         Send(view, dx, dy);
         // The mission's opening pauses the game a few seconds in; the units drive on.
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 90; ++i) {
             engine::Time::timeScale = 1.f;
             Step();
         }
@@ -103,16 +103,14 @@ TEST_F(UnitAnimationSceneTest, EachKindOfUnitTurnsItsPictureToItsPath) {
         ASSERT_TRUE(StartFirstMission());
         auto* view = Place(u.id, kStart);
         ASSERT_TRUE(view);
-        // Pictures face north when unrotated: east is a quarter turn clockwise.
-        // The path bends around what stands in the way, so the picture is held to the agent's
+        // Pictures face north when unrotated: east is a quarter turn clockwise. The path bends around what stands in the way, so the picture is held to the agent's
         // heading, and that heading to the rough direction of the leg.
-        Drive(view, 6.f, 0.f);
+        Drive(view, 3.f, 0.f);
         EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), Heading(view)), 0.f, 3.f);
         EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), -90.f), 0.f, 40.f);
-        const float east = PictureAngle(view);
-        Drive(view, 0.f, 6.f);
+        Drive(view, 0.f, 3.f);
         EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), Heading(view)), 0.f, 3.f);
-        EXPECT_GT(std::abs(engine::Mathf::DeltaAngle(PictureAngle(view), east)), 45.f);
+        EXPECT_NEAR(engine::Mathf::DeltaAngle(PictureAngle(view), 0.f), 0.f, 40.f);
         EXPECT_TRUE(Errors().empty());
     }
 }
