@@ -1308,8 +1308,10 @@ def tank_parts(name, size_units, shape):
     for band in (0.0, across - tw):
         for i in range(count):
             x = (i + 0.5) * step
-            tracks.el("line", x1=x, y1=band + 1.2, x2=x, y2=band + tw - 1.2, stroke=OUT, stroke_width=1,
-                      opacity="0.55")
+            # Track links: a light edge and its shadow, so the run reads on the dark tread.
+            tracks.el("line", x1=x, y1=band + 2, x2=x, y2=band + tw - 2, stroke=EN["dark"][2], stroke_width=2.2)
+            tracks.el("line", x1=x + 1.6, y1=band + 2, x2=x + 1.6, y2=band + tw - 2, stroke=OUT, stroke_width=1,
+                      opacity="0.7")
     return {name + "_TRACKS": tracks}, {"tracks": "Enemies/Parts/%s_TRACKS.svg" % name,
                                         "trackLength": round(length * u, 3)}
 

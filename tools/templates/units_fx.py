@@ -202,15 +202,16 @@ HOVER = dict(roll=0, pitch=0, smoothTime=1, driftFrequency=2, driftHeight=0.05)
 DIRECTION_PPU = 64
 
 
-def _model(body, order, picture_children, name):
-    """The turning model of a unit: its components and its children, by the parts of its art."""
+def _model(body, order, own, picture_children):
+    """The turning model of a unit: "Model" in the agent's frame, the flat "Optical" picture (its
+    own sprite `own`, children `picture_children`) under it, and the moving parts its art has."""
     parts = SPRITE_PARTS.get(body, {})
     components = [comp("Model3DToDirection", **TURN)]
     model_children = []
+    picture_children = list(picture_children)
     prefix = "Model/"
     if "tracks" in parts:
-        picture_children = list(picture_children) + [
-            obj("Tracks", [sprite("Sprites/" + parts["tracks"], order + 1)], rotation=[0, 0, 90])]
+        picture_children.append(obj("Tracks", [sprite("Sprites/" + parts["tracks"], order + 1)], rotation=[0, 0, 90]))
         components.append(comp("TrackAnimator", speed=TRACK_SPEED, trackSpeedMod=_r(1 / parts["trackLength"]),
                                wheels=[], tracks=prefix + "Optical/Tracks"))
     if "wheels" in parts:
@@ -223,14 +224,15 @@ def _model(body, order, picture_children, name):
         components.append(comp("WheelAnimator", speed=WHEEL_SPEED, steerAngle=WHEEL_STEER, allWheelSteering=False,
                                wheels=wheels))
     if "rotors" in parts:
-        rotors = [obj(f"Rotor{i}", [sprite("Sprites/" + parts["rotor"], order + 1)], position=_v(r["x"], r["y"], 0))
-                  for i, r in enumerate(parts["rotors"])]
-        optical = obj("Optical", [sprite(body, order)], list(picture_children) + rotors, rotation=PICTURE_FLAT)
+        picture_children += [obj(f"Rotor{i}", [sprite("Sprites/" + parts["rotor"], order + 1)],
+                                 position=_v(r["x"], r["y"], 0)) for i, r in enumerate(parts["rotors"])]
+        optical = obj("Optical", own, picture_children, rotation=PICTURE_FLAT)
         components.append(comp("FlightAnimation", propellerSpeed=ROTOR_SPEED, **HOVER,
-                               propellers=[f"{prefix}Roll/Pitch/Optical/Rotor{i}" for i in range(len(rotors))]))
+                               propellers=[f"{prefix}Roll/Pitch/Optical/Rotor{i}" for i in range(len(parts["rotors"]))]))
         # The flight animation banks its first child and pitches that child's first child.
         return obj("Model", components, [obj("Roll", [], [obj("Pitch", [], [optical])])], rotation=AGENT_NORTH)
-    return None, components, model_children, picture_children
+    optical = obj("Optical", own, picture_children, rotation=PICTURE_FLAT)
+    return obj("Model", components, [optical] + model_children, rotation=AGENT_NORTH)
 
 
 def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
@@ -253,16 +255,10 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
         picture = obj("Optical", [], [hull])
     else:
         if stealth:
-            own, kids = [sprite(body, order, color=[1, 1, 1, 0.2])], [obj("Body", [sprite(body, order + 1)])]
+            picture = _model(body, order, [sprite(body, order, color=[1, 1, 1, 0.2])],
+                             [obj("Body", [sprite(body, order + 1)])])
         else:
-            own, kids = [sprite(body, order)], []
-        model = _model(body, order, kids, name)
-        if isinstance(model, dict):
-            picture = model
-        else:
-            _, components, model_children, kids = model
-            optical = obj("Optical", own, kids, rotation=PICTURE_FLAT)
-            picture = obj("Model", components, [optical] + model_children, rotation=AGENT_NORTH)
+            picture = _model(body, order, [sprite(body, order)], [])
 
     # "Aimer" turns to the target; the fire spots (and an independent turret) turn with it.
     aim_parts = []
