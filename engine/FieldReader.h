@@ -54,6 +54,12 @@ public:
     // ("" or "." is the root itself); the component type is looked up on that object.
     template <class T>
     void ReadRef(std::string_view name, Ref<T>& out) const;
+    // A list of such handles, written as an array of object paths.
+    template <class T>
+    void ReadRefs(std::string_view name, std::vector<Ref<T>>& out) const;
+    // A reader over a nested object of this field set (an element of a list of records): its
+    // object paths resolve against the same file.
+    FieldReader Nested(const Json& fields) const { return FieldReader(fields, file_, path_, root_, fixups_); }
 
     [[noreturn]] void Fail(std::string_view field, std::string_view reason) const;
     const std::string& file() const { return file_; }
@@ -132,6 +138,36 @@ void FieldReader::ReadRef(std::string_view name, Ref<T>& out) const {
         fixups_->push_back(resolve);
     else
         resolve();
+}
+
+template <class T>
+void FieldReader::ReadRefs(std::string_view name, std::vector<Ref<T>>& out) const {
+    const Json* j = Raw(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected an array of object paths");
+    // Sized first: the fixups keep references to the elements.
+    out.assign(j->size(), Ref<T>());
+    std::string field(name);
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        if (!(*j)[i].is_string()) Fail(name, "expected an object path");
+        std::string path = (*j)[i].get<std::string>();
+        Ref<T>& slot = out[i];
+        auto resolve = [self = *this, path, field, &slot] {
+            GameObject* target = self.ResolvePath(path, field);
+            T* found = nullptr;
+            if constexpr (std::is_base_of_v<GameObject, T>) {
+                found = target;
+            } else {
+                found = target->template GetComponent<T>();
+            }
+            if (!found) self.Fail(field, "object " + path + " has no component of the wanted type");
+            slot = found;
+        };
+        if (fixups_)
+            fixups_->push_back(resolve);
+        else
+            resolve();
+    }
 }
 
 }  // namespace engine

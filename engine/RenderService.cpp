@@ -343,11 +343,36 @@ void RenderService::DrawCamera(const Camera& camera, SDL_Renderer* r, int output
         if (item.flipY) std::swap(v0, v1);
         batch.Use(r, tex);
         SDL_Color c = ToSdl(color);
+        // A texture offset wraps the picture around: the quad is cut where the picture's edge
+        // now lies, and each piece shows its part of the picture (sprites share atlases, so the
+        // texture itself cannot repeat).
+        const auto Pieces = [](float offset, float (&from)[2][2], float (&tex)[2][2]) {
+            float f = offset - std::floor(offset);
+            if (!(f > 1e-6f && f < 1.f - 1e-6f)) {
+                from[0][0] = 0.f, from[0][1] = 1.f, tex[0][0] = 0.f, tex[0][1] = 1.f;
+                return 1;
+            }
+            from[0][0] = 0.f, from[0][1] = 1.f - f, tex[0][0] = f, tex[0][1] = 1.f;
+            from[1][0] = 1.f - f, from[1][1] = 1.f, tex[1][0] = 0.f, tex[1][1] = f;
+            return 2;
+        };
+        float sx[2][2], tx[2][2], sy[2][2], ty[2][2];
+        const int nx = Pieces(item.textureOffset.x, sx, tx), ny = Pieces(item.textureOffset.y, sy, ty);
         // Bottom of the sprite is the bottom of its picture (v1).
-        SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-        int base = static_cast<int>(batch.vertices.size());
-        for (int i = 0; i < 4; ++i) batch.vertices.push_back(SDL_Vertex{p[i], c, uv[i]});
-        for (int i : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + i);
+        const auto Vertex = [&](float a, float b, float ta, float tb) {
+            float d = 0.f;
+            SDL_FPoint at = toPixels(corner(x0 + (x1 - x0) * a, y0 + (y1 - y0) * b), d);
+            return SDL_Vertex{at, c, SDL_FPoint{u0 + (u1 - u0) * ta, v1 + (v0 - v1) * tb}};
+        };
+        for (int i = 0; i < nx; ++i)
+            for (int k = 0; k < ny; ++k) {
+                int base = static_cast<int>(batch.vertices.size());
+                batch.vertices.push_back(Vertex(sx[i][0], sy[k][0], tx[i][0], ty[k][0]));
+                batch.vertices.push_back(Vertex(sx[i][1], sy[k][0], tx[i][1], ty[k][0]));
+                batch.vertices.push_back(Vertex(sx[i][1], sy[k][1], tx[i][1], ty[k][1]));
+                batch.vertices.push_back(Vertex(sx[i][0], sy[k][1], tx[i][0], ty[k][1]));
+                for (int j : {0, 1, 2, 0, 2, 3}) batch.indices.push_back(base + j);
+            }
         ++drawn_;
     }
     batch.Flush(r);

@@ -29,6 +29,8 @@ struct DrawItem {
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    // The picture's shift inside the quad in shares of its size; it wraps around.
+    Vector2 textureOffset;
     int sortingOrder = 0;
     // Triangles in world space, three vertices each, tinted by their vertex colours (and the
     // sprite's pixels when there is one); when set, the quad fields above are not used. The

@@ -1,6 +1,10 @@
 #include "engine/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
+#include "engine/Mathf.h"
+#include "engine/Quaternion.h"
 #include "engine/FieldReader.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
@@ -29,9 +33,20 @@ void SpriteRenderer::CollectDraws(RenderQueue& queue) {
     item.position = t.position();
     item.scale = Vector2(s.x, s.y);
     item.rotationZ = t.eulerAngles().z;
+    // A sprite turned out of the map plane (a part of a 3-D model frame) is drawn at the angle
+    // its x axis shows in the plane: a wheel rolling about its axle keeps its heading instead of
+    // following the Euler angles, which flip about as it turns.
+    const Quaternion q = t.rotation();
+    const Vector3 normal = q * Vector3(0.f, 0.f, 1.f);
+    if (normal.z < 0.999f) {
+        const Vector3 across = q * Vector3(1.f, 0.f, 0.f);
+        if (across.x * across.x + across.y * across.y > 1e-6f)
+            item.rotationZ = std::atan2(across.y, across.x) * Mathf::Rad2Deg;
+    }
     item.color = color;
     item.flipX = flipX;
     item.flipY = flipY;
+    item.textureOffset = textureOffset;
     item.sortingOrder = sortingOrder;
     queue.Add(item);
 }
@@ -47,6 +62,7 @@ void SpriteRenderer::ReadFields(const FieldReader& f) {
     f.Read("color", color);
     f.Read("flipX", flipX);
     f.Read("flipY", flipY);
+    f.Read("textureOffset", textureOffset);
 }
 
 }  // namespace engine

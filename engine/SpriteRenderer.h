@@ -22,6 +22,9 @@ public:
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;
+    // Shifts the picture inside its quad, in shares of its width and height; the picture wraps
+    // around, so a steadily growing offset scrolls it (tracks, conveyor belts).
+    Vector2 textureOffset;
 
     // Loads the sprite from an asset path (cached), at the given pixels per unit.
     void SetSprite(const std::string& assetPath, float pixelsPerUnit = 100.f);
@@ -29,7 +32,8 @@ public:
     Vector2 worldSize() const;
 
     void CollectDraws(RenderQueue& queue) override;
-    // "sprite" (asset path), "ppu", "color", "flipX", "flipY", "sortingOrder", "layer".
+    // "sprite" (asset path), "ppu", "color", "flipX", "flipY", "textureOffset", "sortingOrder",
+    // "layer".
     void ReadFields(const FieldReader& fields) override;
 
     float GetAnimatedAlpha() const override { return color.a; }

@@ -327,8 +327,10 @@ def barrel(s, cx, tip, length, w, pal, brake=False):
         box(s, cx - w * 0.8, tip - 1, w * 1.6, max(3, w * 0.7), pal, r=1, hi=False)
 
 
-def tread(s, x, y, w, h, pal):
+def tread(s, x, y, w, h, pal, lines=True):
     box(s, x, y, w, h, pal, r=2, hi=False)
+    if not lines:
+        return
     step = max(3.0, w * 0.9)
     yy = y + step * 0.6
     while yy < y + h - 1.5:
@@ -1188,7 +1190,7 @@ def turret_head(s, S, kind, tier):
 # Enemies (enemy palette), all facing up.
 
 def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), tread_w=0.16, pal=None,
-           extras=(), wheels=False, hover=False):
+           extras=(), wheels=False, hover=False, tread_lines=False):
     pal = pal or EN["hull"]
     c = S / 2
     hw, hl = S * hull_w, S * hull_l
@@ -1198,13 +1200,14 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
             s.el("ellipse", cx=c + side * hw * 0.55, cy=c + hl * 0.42, rx=S * 0.06, ry=S * 0.1, fill=EN["orange"][0],
                  opacity="0.6")
     elif wheels:
-        for side in (-1, 1):
-            for j in range(4):
-                disc(s, c + side * (hw / 2 + S * 0.02), top + hl * (0.15 + 0.23 * j), S * 0.075, EN["dark"], hi=False)
+        # The wheels are parts of their own (tank_parts), so they can steer.
+        pass
     else:
+        # The tread lines are the scrolling tracks part (tank_parts), unless the body keeps them.
         tw = S * tread_w
         for side in (-1, 1):
-            tread(s, c + side * (hw / 2) - (tw if side < 0 else 0), top - S * 0.02, tw, hl + S * 0.04, EN["dark"])
+            tread(s, c + side * (hw / 2) - (tw if side < 0 else 0), top - S * 0.02, tw, hl + S * 0.04, EN["dark"],
+                  lines=tread_lines)
     if "blade" in extras:
         poly(s, [(c - hw * 0.75, top - S * 0.02), (c + hw * 0.75, top - S * 0.02), (c + hw * 0.65, top - S * 0.12),
                  (c - hw * 0.65, top - S * 0.12)], EN["grey"])
@@ -1261,6 +1264,76 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
         for side in (-1, 1):
             barrel(s, c + side * hw * 0.32, top + hl * 0.05, hl * 0.35, S * 0.05, EN["grey"])
             disc(s, c + side * hw * 0.32, top + hl * 0.42, S * 0.08, EN["hull2"])
+
+
+def _tank(**kw):
+    """The painter of a tank body; it keeps its shape, which the parts are cut to."""
+    def paint(s, S):
+        e_tank(s, S, **kw)
+    paint.shape = kw
+    return paint
+
+
+def tank_parts(name, size_units, shape):
+    """The moving parts of a tank drawn apart from its body: the two tracks as one picture whose
+    tread lines tile along its width (it lies across the hull, so a texture scroll runs them), or
+    one tyre per wheel. Returns (svgs by file name, layout in world units from the centre)."""
+    S = size_units * PPU
+    hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
+    top = S / 2 - hl / 2
+    u = 1.0 / PPU
+    if shape.get("hover") or shape.get("tread_lines"):
+        return {}, {}
+    if shape.get("wheels"):
+        ww, wl = S * 0.1, S * 0.16
+        tyre = Svg(ww + 2, wl + 2)
+        box(tyre, 1, 1, ww, wl, EN["dark"], r=3, hi=False)
+        yy = 1 + wl * 0.2
+        while yy < wl:
+            tyre.el("line", x1=2.2, y1=yy, x2=ww - 0.2, y2=yy, stroke=OUT, stroke_width=1, opacity="0.55")
+            yy += wl * 0.2
+        wheels = []
+        for side in (-1, 1):
+            for j in range(4):
+                x = side * (hw / 2 + S * 0.02)
+                y = S / 2 - (top + hl * (0.15 + 0.23 * j))
+                wheels.append({"x": round(x * u, 3), "y": round(y * u, 3), "front": j == 0,
+                               "side": "Left" if side < 0 else "Right"})
+        return {name + "_WHEEL": tyre}, {"wheel": "Enemies/Parts/%s_WHEEL.svg" % name, "wheels": wheels}
+    tw = S * shape.get("tread_w", 0.16)
+    length, across = hl + S * 0.04, hw + 2 * tw
+    tracks = Svg(length, across)
+    count = max(2, int(round(length / max(3.0, tw * 0.9))))
+    step = length / count
+    for band in (0.0, across - tw):
+        for i in range(count):
+            x = (i + 0.5) * step
+            # Track links: a light edge and its shadow, so the run reads on the dark tread.
+            tracks.el("line", x1=x, y1=band + 2, x2=x, y2=band + tw - 2, stroke=EN["dark"][2], stroke_width=2.2)
+            tracks.el("line", x1=x + 1.6, y1=band + 2, x2=x + 1.6, y2=band + tw - 2, stroke=OUT, stroke_width=1,
+                      opacity="0.7")
+    return {name + "_TRACKS": tracks}, {"tracks": "Enemies/Parts/%s_TRACKS.svg" % name,
+                                        "trackLength": round(length * u, 3)}
+
+
+def direction_svgs(size_units, painter, count):
+    """One picture per direction for a unit shown by direction sprites: sprite i faces i / count
+    of a turn clockwise from north, on a canvas wide enough for any turn."""
+    S = size_units * PPU
+    side = math.ceil(S * math.sqrt(2))
+    out = []
+    for i in range(count):
+        s = Svg(side, side)
+        # One matrix: the body's centre onto the canvas centre, turned clockwise (y runs down).
+        a = math.radians(360.0 * i / count)
+        ca, sa = math.cos(a), math.sin(a)
+        ox, oy = side / 2 - (ca * S / 2 - sa * S / 2), side / 2 - (sa * S / 2 + ca * S / 2)
+        s.open("matrix(%s %s %s %s %s %s)" % ("%.4f" % ca, "%.4f" % sa, "%.4f" % -sa, "%.4f" % ca, "%.3f" % ox,
+                                               "%.3f" % oy))
+        painter(s, S)
+        s.close()
+        out.append(s)
+    return out
 
 
 def e_soldier(s, S, kind):
@@ -1339,8 +1412,27 @@ def e_heli(s, S):
     box(s, c - 14 * u, 18 * u, 28 * u, 92 * u, EN["hull"], r=12 * u)
     box(s, c - 22 * u, 50 * u, 44 * u, 30 * u, EN["grey"], r=4)
     ellipse(s, c, 26 * u, 8 * u, 6 * u, EN["glass"], hi=False)
-    rotor(s, c, 30 * u, 30 * u, 3, EN["grey"], angle=15)
-    rotor(s, c, 98 * u, 30 * u, 3, EN["grey"], angle=75)
+    # The rotors are parts of their own (HELI_ROTORS), so they can spin.
+
+
+# Rotor centres of the helicopter body, in its 128-unit drawing grid, and their radius.
+HELI_ROTORS = [(64, 30), (64, 98)]
+HELI_ROTOR_R = 30
+
+
+def heli_rotor(size_units):
+    S = size_units * PPU
+    u = S / 128.0
+    r = HELI_ROTOR_R * u
+    side = math.ceil(2 * r + 4)
+    s = Svg(side, side)
+    rotor(s, side / 2, side / 2, r, 3, EN["grey"], angle=15)
+    layout = [{"x": round((x - 64) * u / PPU, 3), "y": round((64 - y) * u / PPU, 3)} for x, y in HELI_ROTORS]
+    return s, {"rotor": "Enemies/Parts/PLANE_VIKING_ROTOR.svg", "rotors": layout}
+
+
+# Units whose body is shown by direction sprites (their independent turret turns on top).
+DIRECTION_SPRITES = {"TANK_RHINO": 16, "SHIP_TRANSPORTER_DESTROYER": 16}
 
 
 def e_ship(s, S, length=0.86, width=0.36, guns=((0.3, 1),), missiles=0, cargo=False, boss=False):
@@ -1391,47 +1483,47 @@ def e_none(s, S):
 # member -> (footprint in world units, painter)
 ENEMY_TABLE = {
     "NONE": (1, e_none),
-    "TANK_TEMPEST": (1, lambda s, S: e_tank(s, S, hull_w=0.5, hull_l=0.7, turret=0.17, barrels=((0.4, 0.08),))),
-    "TANK_RHINO": (2, lambda s, S: e_tank(s, S, hull_w=0.58, hull_l=0.74, turret=0.2, barrels=((0.36, 0.08),),
-                                         extras=("pods",))),
+    "TANK_TEMPEST": (1, _tank(hull_w=0.5, hull_l=0.7, turret=0.17, barrels=((0.4, 0.08),))),
+    "TANK_RHINO": (2, _tank(hull_w=0.58, hull_l=0.74, turret=0.2, barrels=((0.36, 0.08),),
+                                         extras=("pods",), tread_lines=True)),
     "TURRET_RHINO": (1, lambda s, S: e_turret(s, S, 1)),
     "SOLDIER_CYBORG": (1, lambda s, S: e_soldier(s, S, "cyborg")),
     "SHIP_TRANSPORTER_DESTROYER": (4, lambda s, S: e_ship(s, S, 0.92, 0.34, guns=((0.2, 1),), cargo=True)),
     "TURRET_DESTROYER": (1, lambda s, S: e_turret(s, S, 2)),
     "PLANE_VIKING": (2, e_heli),
-    "TANK_TIGER": (2, lambda s, S: e_tank(s, S, hull_w=0.58, hull_l=0.8, turret=0.22, barrels=((0.5, 0.09),))),
-    "TANK_RETRIBUTOR": (2, lambda s, S: e_tank(s, S, hull_w=0.6, hull_l=0.8, turret=0.22,
+    "TANK_TIGER": (2, _tank(hull_w=0.58, hull_l=0.8, turret=0.22, barrels=((0.5, 0.09),))),
+    "TANK_RETRIBUTOR": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.22,
                                               barrels=((0.46, 0.07), (0.46, 0.07)))),
-    "TANK_BOSS_GRINDER": (4, lambda s, S: e_tank(s, S, hull_w=0.6, hull_l=0.72, turret=0.16,
+    "TANK_BOSS_GRINDER": (4, _tank(hull_w=0.6, hull_l=0.72, turret=0.16,
                                                 barrels=((0.3, 0.05), (0.3, 0.05)), extras=("saws", "pods"),
                                                 pal=EN["hull2"])),
-    "TANK_FALCHION": (2, lambda s, S: e_tank(s, S, hull_w=0.5, hull_l=0.8, turret=0.0, barrels=(),
+    "TANK_FALCHION": (2, _tank(hull_w=0.5, hull_l=0.8, turret=0.0, barrels=(),
                                             extras=("rack",), wheels=True)),
     "SOLDIER_LASER_CYBORG": (1, lambda s, S: e_soldier(s, S, "laser")),
-    "TANK_ARP_BULLDOZER": (2, lambda s, S: e_tank(s, S, hull_w=0.56, hull_l=0.7, turret=0.14, barrels=((0.3, 0.07),),
+    "TANK_ARP_BULLDOZER": (2, _tank(hull_w=0.56, hull_l=0.7, turret=0.14, barrels=((0.3, 0.07),),
                                                  extras=("blade",))),
-    "TANK_ARP_INFLECTOR": (2, lambda s, S: e_tank(s, S, hull_w=0.56, hull_l=0.72, turret=0.17,
+    "TANK_ARP_INFLECTOR": (2, _tank(hull_w=0.56, hull_l=0.72, turret=0.17,
                                                  barrels=((0.34, 0.1),), extras=("mirror",))),
-    "TANK_ARP_ROCKETEER": (2, lambda s, S: e_tank(s, S, hull_w=0.56, hull_l=0.74, turret=0.0, barrels=(),
+    "TANK_ARP_ROCKETEER": (2, _tank(hull_w=0.56, hull_l=0.74, turret=0.0, barrels=(),
                                                  extras=("rack", "pods"))),
     "SOLDIER_SUICIDE_JOGGER": (1, lambda s, S: e_soldier(s, S, "suicide")),
-    "TANK_WARTHUNDER": (2, lambda s, S: e_tank(s, S, hull_w=0.6, hull_l=0.8, turret=0.2, barrels=((0.4, 0.08),),
+    "TANK_WARTHUNDER": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.2, barrels=((0.4, 0.08),),
                                               extras=("pods", "jets"))),
-    "TANK_BMT": (2, lambda s, S: e_tank(s, S, hull_w=0.52, hull_l=0.84, turret=0.12, barrels=((0.26, 0.05),),
+    "TANK_BMT": (2, _tank(hull_w=0.52, hull_l=0.84, turret=0.12, barrels=((0.26, 0.05),),
                                        wheels=True)),
-    "TANK_HAMMERFIST": (2, lambda s, S: e_tank(s, S, hull_w=0.64, hull_l=0.78, turret=0.24,
+    "TANK_HAMMERFIST": (2, _tank(hull_w=0.64, hull_l=0.78, turret=0.24,
                                               barrels=((0.36, 0.14),))),
-    "TANK_TERMINUS": (2, lambda s, S: e_tank(s, S, hull_w=0.6, hull_l=0.82, turret=0.2,
+    "TANK_TERMINUS": (2, _tank(hull_w=0.6, hull_l=0.82, turret=0.2,
                                             barrels=((0.48, 0.06), (0.48, 0.06), (0.48, 0.06)))),
-    "TANK_DEVILJET": (2, lambda s, S: e_tank(s, S, hull_w=0.56, hull_l=0.8, turret=0.14, barrels=((0.32, 0.06),),
+    "TANK_DEVILJET": (2, _tank(hull_w=0.56, hull_l=0.8, turret=0.14, barrels=((0.32, 0.06),),
                                             hover=True, extras=("jets",))),
-    "TANK_HEED": (2, lambda s, S: e_tank(s, S, hull_w=0.54, hull_l=0.76, turret=0.14, barrels=((0.3, 0.06),),
+    "TANK_HEED": (2, _tank(hull_w=0.54, hull_l=0.76, turret=0.14, barrels=((0.3, 0.06),),
                                         hover=True, extras=("pods",))),
-    "TANK_SUICIDICUS": (1, lambda s, S: e_tank(s, S, hull_w=0.5, hull_l=0.66, turret=0.0, barrels=(),
+    "TANK_SUICIDICUS": (1, _tank(hull_w=0.5, hull_l=0.66, turret=0.0, barrels=(),
                                               extras=("bomb",), wheels=True)),
-    "TANK_THOR1": (2, lambda s, S: e_tank(s, S, hull_w=0.62, hull_l=0.8, turret=0.2, barrels=((0.42, 0.1),),
+    "TANK_THOR1": (2, _tank(hull_w=0.62, hull_l=0.8, turret=0.2, barrels=((0.42, 0.1),),
                                          extras=("dish",))),
-    "TANK_THOR2": (2, lambda s, S: e_tank(s, S, hull_w=0.62, hull_l=0.8, turret=0.21,
+    "TANK_THOR2": (2, _tank(hull_w=0.62, hull_l=0.8, turret=0.21,
                                          barrels=((0.42, 0.08), (0.42, 0.08)), extras=("dish", "pods"))),
     "PLANE_ARMAGGEDDON": (3, lambda s, S: e_plane(s, S, "flying", engines=4, bombs=True)),
     "PLANE_B1100": (3, lambda s, S: e_plane(s, S, "straight", engines=4, bombs=True)),
@@ -1451,10 +1543,10 @@ ENEMY_TABLE = {
     "SHIP_SCYTHE": (3, lambda s, S: e_ship(s, S, 0.9, 0.3, guns=((0.2, 1),), missiles=4)),
     "AIRPLANE_BOSS_BLOOD_LIBEL": (5, lambda s, S: e_plane(s, S, "flying", engines=4, bombs=True, nuke=True,
                                                          pal=EN["hull2"])),
-    "TANK_BOSS_ORLOG": (4, lambda s, S: e_tank(s, S, hull_w=0.64, hull_l=0.8, turret=0.2,
+    "TANK_BOSS_ORLOG": (4, _tank(hull_w=0.64, hull_l=0.8, turret=0.2,
                                               barrels=((0.46, 0.1), (0.46, 0.1)), extras=("twin", "pods"),
                                               pal=EN["hull2"])),
-    "TANK_BOSS_FINAL_DESTINATION": (5, lambda s, S: e_tank(s, S, hull_w=0.66, hull_l=0.84, turret=0.22,
+    "TANK_BOSS_FINAL_DESTINATION": (5, _tank(hull_w=0.66, hull_l=0.84, turret=0.22,
                                                           barrels=((0.5, 0.08), (0.5, 0.08), (0.5, 0.08)),
                                                           extras=("twin", "rack", "jets"), pal=EN["hull2"])),
     "SOLDIER_CYBOTRON": (1, lambda s, S: e_soldier(s, S, "cybotron")),
@@ -2324,9 +2416,25 @@ def main():
             write(os.path.join(out, "Turrets", t + "_barrels.svg"),
                   unit_svg(size, lambda s, S: gatling_barrels(s, S, tier)), written)
             write(os.path.join(out, "Turrets", t + "_drum.svg"), unit_svg(0.25 * size, gatling_drum), written)
+    parts = {}
     for e in ENEMIES:
         size, painter = ENEMY_TABLE[e]
         write(os.path.join(out, "Enemies", e + ".svg"), unit_svg(size, painter), written)
+        if hasattr(painter, "shape"):
+            svgs, layout = tank_parts(e, size, painter.shape)
+            for name, svg in svgs.items():
+                write(os.path.join(out, "Enemies", "Parts", name + ".svg"), svg, written)
+            if layout:
+                parts["Enemies/%s.svg" % e] = layout
+        if e in DIRECTION_SPRITES:
+            names = []
+            for i, svg in enumerate(direction_svgs(size, painter, DIRECTION_SPRITES[e])):
+                names.append("Enemies/Directions/%s_%02d.svg" % (e, i))
+                write(os.path.join(out, names[-1]), svg, written)
+            parts.setdefault("Enemies/%s.svg" % e, {})["directions"] = names
+    svg, layout = heli_rotor(ENEMY_TABLE["PLANE_VIKING"][0])
+    write(os.path.join(out, "Enemies", "Parts", "PLANE_VIKING_ROTOR.svg"), svg, written)
+    parts["Enemies/PLANE_VIKING.svg"] = layout
     for p in PROJECTILES:
         size, painter = PROJECTILE_TABLE[p]
         write(os.path.join(out, "Projectiles", p + ".svg"), unit_svg(size, painter), written)
@@ -2373,7 +2481,8 @@ def main():
     with open(os.path.join(out, "sprites.json"), "w", encoding="utf-8", newline="\n") as f:
         json.dump({"pixelsPerUnit": PPU, "svgWidthPerWorldUnit": ENGINE_PX_PER_UNIT, "mainTileUnits": TILE_UNITS,
                    "facing": "up", "pivot": "centre; a turret head shares its base's canvas and centre",
-                   "screenPixels": ["UI/", "Icons/"], "count": len(written), "sizes": sizes},
+                   "screenPixels": ["UI/", "Icons/"], "count": len(written), "sizes": sizes,
+                   "parts": parts},
                   f, indent=2, sort_keys=True)
         f.write("\n")
     print("wrote %d sprites under %s" % (len(written), out))

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 
 namespace Tool {
 
@@ -17,16 +18,6 @@ void FlightAnimation::Start() {
     rollTx_ = transform().GetChild(0);
     if (rollTx_->childCount() > 0) pitchTx_ = rollTx_->GetChild(0);
     restPosition_ = rollTx_->localPosition();
-    // Propellers are the descendants named "Propeller...".
-    std::vector<engine::Transform*> stack{&transform()};
-    while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        for (engine::Transform* c : t->children()) {
-            if (c->gameObject().name().rfind("Propeller", 0) == 0) propellers.emplace_back(c);
-            stack.push_back(c);
-        }
-    }
 }
 
 void FlightAnimation::Update() {
@@ -57,6 +48,11 @@ void FlightAnimation::ReadFields(const engine::FieldReader& fields) {
     fields.Read("driftFrequency", driftFrequency);
     fields.Read("driftHeight", driftHeight);
     fields.Read("propellerSpeed", propellerSpeed);
+    fields.ReadRefs("propellers", propellers);
+}
+
+void FlightAnimation::RemapReferences(const engine::CloneMap& map) {
+    for (auto& p : propellers) map.Remap(p);
 }
 
 }  // namespace Tool

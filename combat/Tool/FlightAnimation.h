@@ -8,15 +8,15 @@
 
 namespace Tool {
 
-// Lets an aircraft model bob, bank and pitch, and spins its propellers. It works on its own
-// object alone: the first child banks (roll), that child's first child pitches.
+// Lets an aircraft model bob, bank and pitch, and spins the propellers its template lists. It
+// works on its own object alone: the first child banks (roll), that child's first child pitches.
 class FlightAnimation : public engine::Component {
 public:
     FlightAnimation() = default;
     FlightAnimation(const FlightAnimation& other)
         : Component(other), roll(other.roll), pitch(other.pitch), smoothTime(other.smoothTime),
           driftFrequency(other.driftFrequency), driftHeight(other.driftHeight),
-          propellerSpeed(other.propellerSpeed) {}
+          propellers(other.propellers), propellerSpeed(other.propellerSpeed) {}
 
     float roll = 0.f;
     float pitch = 0.f;
@@ -30,6 +30,7 @@ public:
     void Start() override;
     void Update() override;
     void ReadFields(const engine::FieldReader& fields) override;
+    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     float rollVelocity_ = 0.f, pitchVelocity_ = 0.f, propVelocity_ = 0.f;

@@ -21,6 +21,9 @@ int SpriteToDirection::SpriteIndex(const engine::Vector3& e, int count) {
     if (d > 360.f) d -= 360.f;
     if (d < 0.f) d += 360.f;
     const int index = engine::Mathf::RoundToInt(d * (static_cast<float>(count) / 360.f));
+    // The last half step before a full turn is nearest the first picture: a unit heading due
+    // north shows sprite 0, not the one a step west of it.
+    if (index == count) return 0;
     return engine::Mathf::Clamp(index, 0, count - 1);
 }
 

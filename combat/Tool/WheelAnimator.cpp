@@ -55,6 +55,25 @@ void WheelAnimator::ReadFields(const engine::FieldReader& fields) {
     fields.Read("speed", speed);
     fields.Read("steerAngle", steerAngle);
     fields.Read("allWheelSteering", allWheelSteering);
+    // "wheels": records of {"transform": object path, "front": bool, "side": "Left" | "Right"}.
+    const engine::FieldReader::Json* list = fields.Raw("wheels");
+    if (!list) return;
+    if (!list->is_array()) fields.Fail("wheels", "expected an array of wheel records");
+    // Sized first: the object paths resolve into the records later.
+    wheels.assign(list->size(), AnimatedWheel());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const auto& record = (*list)[i];
+        if (!record.is_object()) fields.Fail("wheels", "expected a wheel record");
+        const engine::FieldReader wheel = fields.Nested(record);
+        wheel.ReadRef("transform", wheels[i].transform);
+        wheel.Read("front", wheels[i].front);
+        wheel.ReadEnum<WheelSide>("side", wheels[i].side, [](std::string_view name, WheelSide& out) {
+            if (name == "Left") out = WheelSide::Left;
+            else if (name == "Right") out = WheelSide::Right;
+            else return false;
+            return true;
+        });
+    }
 }
 
 void WheelAnimator::RemapReferences(const engine::CloneMap& map) {

@@ -293,7 +293,9 @@ TEST(CyborgActionTest, TheActionFollowsStateAndSpeed) {
 TEST(SpriteToDirectionTest, TheSpriteFollowsTheDirection) {
     EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({10, 0, 0}, 8), 2);
     EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({10, 270, 0}, 8), 6);
-    EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({269, 0, 0}, 8), 7);
+    // d = 359 is nearer a full turn than the last picture: the first one.
+    EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({269, 0, 0}, 8), 0);
+    EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({244, 0, 0}, 8), 7);
     EXPECT_EQ(Tool::SpriteToDirection::SpriteIndex({10, 0, 0}, 0), -1);
 }
 

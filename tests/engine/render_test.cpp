@@ -290,6 +290,49 @@ TEST_F(RenderTest, SceneFieldsLoadTheSpriteRenderer) {
 }
 
 // Draws through a real (software) SDL renderer on the dummy video driver and reads the pixels.
+TEST_F(RenderTest, ASpriteTippedAboutItsOwnXAxisKeepsTheAngleOfThatAxis) {
+    // A wheel turned 30 degrees in the map and rolled about its axle: it stays at 30, where the
+    // Euler angles of the whole turn would say about 49.
+    SpriteRenderer* r = SpriteAt("wheel", {0, 0, 0});
+    r->transform().setRotation(Quaternion::Euler(0, 0, 30) * Quaternion::Euler(60, 0, 0));
+    Step();
+    ASSERT_EQ(render().drawList().size(), 1u);
+    EXPECT_NEAR(render().drawList()[0].rotationZ, 30.f, 1e-3f);
+}
+
+TEST_F(RenderTest, ATextureOffsetWrapsThePictureAroundInsideItsQuad) {
+    Display& display = world().Service<Display>();
+    if (!display.Open("render test", 160, 90, false)) GTEST_SKIP() << "no video device";
+    Camera* cam = CameraAt("Cam", {0, 0, -20}, 4.5f);  // 10 pixels per unit
+    cam->backgroundColor = Color(0, 0, 1, 1);
+    std::string halves = WriteFile("halves.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><rect width="200" height="200" fill="#ff0000"/><rect x="200" width="200" height="200" fill="#00ff00"/></svg>)");
+    auto* strip = CreateWith<SpriteRenderer>("Strip");
+    strip->SetSprite(halves, 10.f);  // 4 x 2 units: red on the left, green on the right
+    SDL_Renderer* r = display.renderer();
+    auto pixel = [&](int x, int y) {
+        Uint32 p = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return p & 0xffffff;
+    };
+    // The quad spans x 60 to 100 on screen.
+    Step();
+    EXPECT_EQ(pixel(65, 45), 0xff0000u);
+    EXPECT_EQ(pixel(95, 45), 0x00ff00u);
+    // Half a picture on: the halves swap. A quarter on, the picture has moved a quarter to the
+    // left: the end of the red half, all of the green, then the start of the red again.
+    strip->textureOffset = Vector2(0.5f, 0.f);
+    Step();
+    EXPECT_EQ(pixel(65, 45), 0x00ff00u);
+    EXPECT_EQ(pixel(95, 45), 0xff0000u);
+    strip->textureOffset = Vector2(1.25f, 0.f);
+    Step();
+    EXPECT_EQ(pixel(63, 45), 0xff0000u);
+    EXPECT_EQ(pixel(80, 45), 0x00ff00u);
+    EXPECT_EQ(pixel(97, 45), 0xff0000u);
+    EXPECT_EQ(pixel(55, 45), 0x0000ffu);  // nothing spills out of the quad
+}
+
 TEST_F(RenderTest, RealDrawingPaintsSpritesInDrawOrderThroughTheCamera) {
     Display& display = world().Service<Display>();
     if (!display.Open("render test", 160, 90, false)) GTEST_SKIP() << "no video device";

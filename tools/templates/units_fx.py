@@ -57,17 +57,19 @@ AGENT_GROUND = 0
 AGENT_AIR = 1
 
 
-def _sprite_sizes():
+def _sprite_sheet():
     with open(os.path.join(ASSETS, "Sprites", "sprites.json"), encoding="utf-8") as f:
-        sizes = json.load(f)["sizes"]
+        sheet = json.load(f)
     out = {}
-    for path, size in sizes.items():
+    for path, size in sheet["sizes"].items():
         w, h = size.split("x")
         out["Sprites/" + path] = (float(w), float(h))
-    return out
+    return out, {"Sprites/" + path: layout for path, layout in sheet.get("parts", {}).items()}
 
 
-SPRITE_SIZES = _sprite_sizes()
+# Sizes of the sprites, and the moving parts the art draws apart from a unit's body (tracks,
+# wheels, rotors, direction pictures) with where they sit.
+SPRITE_SIZES, SPRITE_PARTS = _sprite_sheet()
 
 
 def _size(path):
@@ -183,6 +185,56 @@ def _fire_spots(count, nose, spread):
     return [marker("Firespot", _v(x, nose, 0)) for x in xs]
 
 
+# How a unit's picture follows its path. The agent's heading is a 3-D frame (forward along the
+# path, up towards the camera); "Model" takes that frame and the picture lies flat under it, a
+# quarter turn about x. Agents start facing north, as the pictures do.
+AGENT_NORTH = [270, 0, 0]
+PICTURE_FLAT = [90, 0, 0]
+TURN = dict(smoothTime=0.1, maxSpeed=1)
+# Tracks run at the agent's speed: one picture width per track length travelled.
+TRACK_SPEED = -1
+# Wheels: degrees of roll per unit of agent speed, and no steering lock of their own.
+WHEEL_SPEED = 360
+WHEEL_STEER = 0
+# The helicopter's rotors and its hover.
+ROTOR_SPEED = 900
+HOVER = dict(roll=0, pitch=0, smoothTime=1, driftFrequency=2, driftHeight=0.05)
+DIRECTION_PPU = 64
+
+
+def _model(body, order, own, picture_children):
+    """The turning model of a unit: "Model" in the agent's frame, the flat "Optical" picture (its
+    own sprite `own`, children `picture_children`) under it, and the moving parts its art has."""
+    parts = SPRITE_PARTS.get(body, {})
+    components = [comp("Model3DToDirection", **TURN)]
+    model_children = []
+    picture_children = list(picture_children)
+    prefix = "Model/"
+    if "tracks" in parts:
+        picture_children.append(obj("Tracks", [sprite("Sprites/" + parts["tracks"], order + 1)], rotation=[0, 0, 90]))
+        components.append(comp("TrackAnimator", speed=TRACK_SPEED, trackSpeedMod=_r(1 / parts["trackLength"]),
+                               wheels=[], tracks=prefix + "Optical/Tracks"))
+    if "wheels" in parts:
+        wheels = []
+        for i, w in enumerate(parts["wheels"]):
+            # In the model frame x is across, z along the path.
+            model_children.append(obj(f"Wheel{i}", [sprite("Sprites/" + parts["wheel"], order - 1)],
+                                      position=_v(w["x"], 0, w["y"]), rotation=PICTURE_FLAT))
+            wheels.append(dict(transform=f"{prefix}Wheel{i}", front=w["front"], side=w["side"]))
+        components.append(comp("WheelAnimator", speed=WHEEL_SPEED, steerAngle=WHEEL_STEER, allWheelSteering=False,
+                               wheels=wheels))
+    if "rotors" in parts:
+        picture_children += [obj(f"Rotor{i}", [sprite("Sprites/" + parts["rotor"], order + 1)],
+                                 position=_v(r["x"], r["y"], 0)) for i, r in enumerate(parts["rotors"])]
+        optical = obj("Optical", own, picture_children, rotation=PICTURE_FLAT)
+        components.append(comp("FlightAnimation", propellerSpeed=ROTOR_SPEED, **HOVER,
+                               propellers=[f"{prefix}Roll/Pitch/Optical/Rotor{i}" for i in range(len(parts["rotors"]))]))
+        # The flight animation banks its first child and pitches that child's first child.
+        return obj("Model", components, [obj("Roll", [], [obj("Pitch", [], [optical])])], rotation=AGENT_NORTH)
+    optical = obj("Optical", own, picture_children, rotation=PICTURE_FLAT)
+    return obj("Model", components, [optical] + model_children, rotation=AGENT_NORTH)
+
+
 def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
     k = ENEMY_KINDS[kind]
     body = body if body.startswith("Sprites/") else f"Sprites/Enemies/{body}.svg"
@@ -192,14 +244,21 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
 
     # "Optical" holds the picture. Its first child is special: a stealth unit shows it only while
     # a radar station stands (so the root picture is a faint shimmer), and for a unit with an
-    # independent turret it is the hull that follows the direction of travel.
-    if stealth:
-        optical = obj("Optical", [sprite(body, order, color=[1, 1, 1, 0.2])],
-                      [obj("Body", [sprite(body, order + 1)])])
-    elif turret:
-        optical = obj("Optical", [], [obj("Hull", [sprite(body, order)])])
+    # independent turret it is the hull that follows the direction of travel, one picture per
+    # direction; the turret turns on its own on top.
+    if turret:
+        directions = SPRITE_PARTS.get(body, {}).get("directions")
+        if not directions:
+            raise SystemExit(f"units_fx: {name} has an independent turret but its art has no direction pictures")
+        hull = obj("Hull", [sprite(body, order),
+                            comp("SpriteToDirection", sprites=["Sprites/" + d for d in directions], ppu=DIRECTION_PPU)])
+        picture = obj("Optical", [], [hull])
     else:
-        optical = obj("Optical", [sprite(body, order)])
+        if stealth:
+            picture = _model(body, order, [sprite(body, order, color=[1, 1, 1, 0.2])],
+                             [obj("Body", [sprite(body, order + 1)])])
+        else:
+            picture = _model(body, order, [sprite(body, order)], [])
 
     # "Aimer" turns to the target; the fire spots (and an independent turret) turn with it.
     aim_parts = []
@@ -220,8 +279,8 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
     ], [
         # The agent rides a child so its heading can turn while the pictures stay flat; the body
         # follows it.
-        obj("Agent", [agent, comp("MoveOnNavMeshView")]),
-        optical,
+        obj("Agent", [agent, comp("MoveOnNavMeshView")], rotation=AGENT_NORTH),
+        picture,
         obj("Aimer", [], aim_parts),
         # Shown by the view once the unit is live.
         obj("Indicator", [], active=False),
