@@ -467,14 +467,24 @@ GENERIC = [
     ("Electrorifle",      "Sprites/Generic/generic_1.svg",   0.5),
     ("ScifiRifle",        "Sprites/Generic/generic_2.svg",   0.5),
 ]
-FOCUS_LINE = ("FocusLineRenderer", 0.05, [0.17, 0.7, 0.64, 0.9])  # file stem, width, colour
+# The selection ring: the full ring on the root's line, the hit-point arc on the first child's,
+# drawn over the ring a little wider and in the hit-point colour. The HUD gives the ring a size
+# of (w + h) / 18 for a picture of w x h units, so a radius of 5.4 puts it just outside a square
+# picture's corners.
+FOCUS_LINE = dict(stem="FocusLineRenderer", segments=48, radius=5.4,
+                  ring=(0.05, [0.17, 0.7, 0.64, 0.9]), arc=(0.09, [0.35, 0.92, 0.45, 1]))  # width, colour
 
 
 def focus_line():
-    stem, width, colour = FOCUS_LINE
-    # Both ends are set by whoever draws the line; until then it has no length and draws nothing.
-    return obj(stem.upper(), [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=width, color=colour,
-                                   useWorldSpace=True, sortingOrder=ORDER_MARK)])
+    f = FOCUS_LINE
+    # The drawer sets the points in the ring's own space; until then the lines have no length.
+    def line(width, colour, order):
+        return comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=width, color=colour,
+                    useWorldSpace=False, sortingOrder=order)
+    return obj(f["stem"].upper(), [
+        comp("DrawCircleLineRenderer", segments=f["segments"], xradius=f["radius"], yradius=f["radius"]),
+        line(*f["ring"], ORDER_MARK),
+    ], [obj("Hitpoint_Arc", [line(*f["arc"], ORDER_MARK + 1)])])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -499,7 +509,7 @@ def templates():
     for stem, picture, scale in GENERIC:
         settings = {"scale": scale} if scale != 1 else {}
         files["Resources/Generic/%s.json" % stem] = obj(stem.upper(), [sprite(picture, ORDER_DETAIL)], **settings)
-    files["Resources/Generic/%s.json" % FOCUS_LINE[0]] = focus_line()
+    files["Resources/Generic/%s.json" % FOCUS_LINE["stem"]] = focus_line()
     check(files)
     return files
 
