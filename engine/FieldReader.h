@@ -54,6 +54,9 @@ public:
     // ("" or "." is the root itself); the component type is looked up on that object.
     template <class T>
     void ReadRef(std::string_view name, Ref<T>& out) const;
+    // Handles to objects of the same file, written as an array of such paths.
+    template <class T>
+    void ReadRefs(std::string_view name, std::vector<Ref<T>>& out) const;
 
     [[noreturn]] void Fail(std::string_view field, std::string_view reason) const;
     const std::string& file() const { return file_; }
@@ -132,6 +135,36 @@ void FieldReader::ReadRef(std::string_view name, Ref<T>& out) const {
         fixups_->push_back(resolve);
     else
         resolve();
+}
+
+template <class T>
+void FieldReader::ReadRefs(std::string_view name, std::vector<Ref<T>>& out) const {
+    const Json* j = Raw(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected an array of object paths");
+    for (const auto& e : *j)
+        if (!e.is_string()) Fail(name, "expected an array of object paths");
+    // The list has its final length before any fixup runs, so each fixup writes its own slot.
+    out.assign(j->size(), Ref<T>());
+    std::string field(name);
+    for (std::size_t i = 0; i < j->size(); ++i) {
+        std::string path = (*j)[i].template get<std::string>();
+        auto resolve = [self = *this, path, field, &out, i] {
+            GameObject* target = self.ResolvePath(path, field);
+            T* found = nullptr;
+            if constexpr (std::is_base_of_v<GameObject, T>) {
+                found = target;
+            } else {
+                found = target->template GetComponent<T>();
+            }
+            if (!found) self.Fail(field, "object " + path + " has no component of the wanted type");
+            if (i < out.size()) out[i] = found;
+        };
+        if (fixups_)
+            fixups_->push_back(resolve);
+        else
+            resolve();
+    }
 }
 
 }  // namespace engine

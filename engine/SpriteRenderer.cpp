@@ -1,7 +1,11 @@
 #include "engine/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/FieldReader.h"
+#include "engine/Mathf.h"
+#include "engine/Quaternion.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 
@@ -28,9 +32,21 @@ void SpriteRenderer::CollectDraws(RenderQueue& queue) {
     item.sprite = sprite.get();
     item.position = t.position();
     item.scale = Vector2(s.x, s.y);
+    // A picture that lies flat and faces the camera turns by its z angle. One tilted out of the map
+    // plane turns to where its up points on the map, and one turned to face away from the camera
+    // (under a parent turned half round about an axis in the map plane) is seen from behind, so
+    // it shows mirrored; an angle read from the Euler angles would turn it the wrong way round.
+    const Quaternion r = t.rotation();
+    const Vector3 forward = r * Vector3::forward();
+    bool mirrored = false;
     item.rotationZ = t.eulerAngles().z;
+    if (forward.z < 0.999f) {
+        const Vector3 up = r * Vector3::up();
+        if (up.x * up.x + up.y * up.y > 0.04f) item.rotationZ = std::atan2(-up.x, up.y) * Mathf::Rad2Deg;
+        mirrored = forward.z < 0.f;
+    }
     item.color = color;
-    item.flipX = flipX;
+    item.flipX = flipX != mirrored;
     item.flipY = flipY;
     item.sortingOrder = sortingOrder;
     queue.Add(item);

@@ -77,6 +77,8 @@ bool SciFiTurret::AngleInRange(float a, float d) {
 void SciFiTurret::ReadFields(const engine::FieldReader& f) {
     f.ReadRef("pivot", pivot);
     f.ReadRef("yaw", yaw);
+    f.ReadRefs("pitch", pitch);
+    f.ReadRefs("barrels", barrels);
     f.Read("directly", directly);
     f.Read("spinBarrels", spinBarrels);
     f.Read("barrelSpinAxis", barrelSpinAxis);
