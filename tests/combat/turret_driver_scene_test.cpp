@@ -70,8 +70,9 @@ TEST_F(TurretDriverSceneTest, GatlingHeadFollowsItsTargetWithBarrelsInTheirArcAn
     target->model = enemy;
 
     std::set<engine::Transform*> shots;
-    // East, west and north-east of the head, where the driver's turn must not come out mirrored.
-    const Vector3 offsets[] = {{5.f, 0.f, 0.f}, {-5.f, 0.5f, 0.f}, {4.f, 4.f, 0.f}};
+    // East and west of the head, where a turn the wrong way round shows, and off the axes near and
+    // far, where a look along the line into the depth would pull the head towards an axis.
+    const Vector3 offsets[] = {{5.f, 0.f, 0.f}, {-5.f, 0.5f, 0.f}, {2.f, 2.f, 0.f}, {-5.f, -5.5f, 0.f}};
     for (const Vector3& o : offsets) {
         SCOPED_TRACE(testing::Message() << "target at " << o.x << "," << o.y);
         const Vector3 h = head->position();
@@ -80,9 +81,7 @@ TEST_F(TurretDriverSceneTest, GatlingHeadFollowsItsTargetWithBarrelsInTheirArcAn
         ASSERT_EQ(view->target.get(), &go->transform());
         EXPECT_EQ(driver->target.get(), &go->transform());
         const Vector3 up = head->rotation() * Vector3::up();
-        // The driver follows the line to the target, which runs 3 units deeper than the head, so a
-        // close target off the axes is aimed up to about 20 degrees wide; a mirrored turn is 90 off.
-        EXPECT_LT(std::fabs(Mathf::DeltaAngle(Bearing(up), Bearing(o))), 22.f) << "head points to " << Bearing(up);
+        EXPECT_LT(std::fabs(Mathf::DeltaAngle(Bearing(up), Bearing(o))), 3.f) << "head points to " << Bearing(up);
         const float tilt = Mathf::Repeat(driver->pitch.front()->localEulerAngles().x, 360.f);
         EXPECT_TRUE(tilt <= 40.f || tilt >= 330.f) << tilt;
         const engine::Quaternion before = driver->barrels.front()->localRotation();
