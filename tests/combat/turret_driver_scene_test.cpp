@@ -1,11 +1,12 @@
 // Gun-model drivers on turret templates, in the real game scene: a gatling placed beside the
 // headquarters is turned by its SciFiTurret towards the enemy it fires at, with its barrels held
-// in their arc and spinning.
+// in their arc and spinning; an artillery's barrel follows the pitch of its shots.
 #include <cmath>
 #include <memory>
 #include <set>
 
 #include "building/Controller/ConstructionController.h"
+#include "combat/Tool/SciFiArtillery.h"
 #include "combat/Tool/SciFiTurret.h"
 #include "combat/View/Turrets/TurretView.h"
 #include "combat_fixture.h"
@@ -42,6 +43,18 @@ protected:
         }
     }
 
+    combat_test::TargetView* Target(const Vector3& at) {
+        auto* go = Create("Target", SceneTransforms::ENEMIES());
+        go->transform().setPosition(Vector3(at.x, at.y, -5.4f));
+        go->AddComponent<engine::BoxCollider>()->setSize(Vector3(1.f, 1.f, 1.f));
+        auto* target = go->AddComponent<combat_test::TargetView>();
+        auto enemy = std::make_shared<Model::Basic::EnemyModel>();
+        enemy->name = "Target";
+        enemy->hp = enemy->maxHp = 1000000;
+        target->model = enemy;
+        return target;
+    }
+
     // Map bearing of a direction, from north towards west, as the head's picture points.
     static float Bearing(const Vector3& d) { return std::atan2(-d.x, d.y) * Mathf::Rad2Deg; }
 };
@@ -61,13 +74,8 @@ TEST_F(TurretDriverSceneTest, GatlingHeadFollowsItsTargetWithBarrelsInTheirArcAn
     engine::Transform* head = view->head.get();
     ASSERT_EQ(driver->yaw.get(), head) << "the driver turns the turret's head";
 
-    auto* go = Create("Target", SceneTransforms::ENEMIES());
-    go->AddComponent<engine::BoxCollider>()->setSize(Vector3(1.f, 1.f, 1.f));
-    auto* target = go->AddComponent<combat_test::TargetView>();
-    auto enemy = std::make_shared<Model::Basic::EnemyModel>();
-    enemy->name = "Target";
-    enemy->hp = enemy->maxHp = 1000000;
-    target->model = enemy;
+    auto* target = Target(head->position() + Vector3(5.f, 0.f, 0.f));
+    engine::GameObject* go = &target->gameObject();
 
     std::set<engine::Transform*> shots;
     // East and west of the head, where a turn the wrong way round shows, and off the axes near and
@@ -91,6 +99,33 @@ TEST_F(TurretDriverSceneTest, GatlingHeadFollowsItsTargetWithBarrelsInTheirArcAn
     }
     EXPECT_GT(target->displayUpdates, 0) << "the turret never hit its target";
     EXPECT_FALSE(shots.empty());
+}
+
+TEST_F(TurretDriverSceneTest, ArtilleryBarrelFollowsThePitchOfItsShots) {
+    ASSERT_TRUE(StartFirstMission());
+    const Vector3 hq = HeadquartersPosition();
+    auto* construction = world().FindObjectOfType<Controller::ConstructionController>();
+    ASSERT_NE(construction, nullptr);
+    auto gun = construction->ConstructAndPlaceDirectly(TurretType::ARTILLERY, Vector3(hq.x + 3.f, hq.y + 3.f, 0.f), false, true);
+    ASSERT_TRUE(gun && gun->buildingObject);
+    auto* view = gun->buildingObject->GetComponent<View::Turrets::TurretView>();
+    ASSERT_NE(view, nullptr);
+    Tool::SciFiArtillery* artillery = view->sciFiArtillery.get();
+    ASSERT_TRUE(artillery && artillery->pitch.size() == 1);
+    ASSERT_EQ(artillery->pitch.front().get(), view->pitch.front().get()) << "the driver tilts the turret's barrel";
+    // Beyond the least range, to the south-west: a shot whose pitch lies outside the barrel's arc.
+    auto* target = Target(view->head->position() + Vector3(-6.f, -6.f, 0.f));
+    artillery->angle = 0.f;
+    StepPlaying(8.f);
+    ASSERT_EQ(view->target.get(), &target->transform());
+    ASSERT_NE(artillery->angle, 0.f) << "the artillery never fired";
+    auto turret = std::dynamic_pointer_cast<Model::Basic::TurretModel>(gun);
+    ASSERT_TRUE(turret && !turret->weapons.empty());
+    const auto& weapon = turret->weapons.front();
+    ASSERT_TRUE(weapon);
+    EXPECT_NEAR(Mathf::DeltaAngle(artillery->angle, weapon->direction.eulerAngles().x), 0.f, 1e-3f);
+    const float tilt = Mathf::Repeat(artillery->pitch.front()->localEulerAngles().x, 360.f);
+    EXPECT_NEAR(tilt, Mathf::Clamp(Mathf::Repeat(artillery->angle, 360.f), 340.f, 359.f), 1.f);
 }
 
 }  // namespace

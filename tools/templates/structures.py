@@ -353,6 +353,11 @@ SPIN_DRIVER = dict(yawSpeed=240, pitchSpeed=60, dampSpeed=0.15, spinBarrels=True
                    spinSpeed=720)
 PIVOT_TURN = [0, 180, 0]  # "Pivot": half round about the map's y axis
 
+# Lobbing guns whose barrels follow the pitch of their shots (an artillery driver) rather than
+# the view's lean towards the target.
+ARTILLERY_DRIVEN = ["ARTILLERY"]
+ARTILLERY_DRIVER = dict(pitchSpeed=30, dampSpeed=0.2)
+
 
 def spinning_parts(name, n):
     # The barrel picture sits a little behind the housing, the drum a little in front of it (both
@@ -396,6 +401,10 @@ def turret(stem, n, spots, gun, kind):
     components = [structure_view(kind, "TURRET", turret_type=name), trigger_box(n, BOX_DEPTH_TURRET), animator(look)]
     if spin:
         components.append(spin_driver([b["name"] for b in barrels]))
+    if name in ARTILLERY_DRIVEN:
+        # The barrels tilt to the pitch of the last shot, set by the turret view as it fires.
+        components.append(comp("SciFiArtillery", pitch=["Optical/Head/%s" % b["name"] for b in barrels],
+                               **ARTILLERY_DRIVER))
     return obj("TURRET_" + name, components, children)
 
 

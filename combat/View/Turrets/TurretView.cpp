@@ -104,6 +104,10 @@ void TurretView::GetElements() {
         if (head && d->yaw.get() == head.get()) headDriven_ = true;
     }
     sciFiArtillery = GetComponentInChildren<Tool::SciFiArtillery>(true);
+    barrelsDriven_ = false;
+    if (Tool::SciFiArtillery* a = sciFiArtillery.get(); a && !a->pitch.empty())
+        for (auto& p : pitch)
+            if (p && p.get() == a->pitch.front().get()) barrelsDriven_ = true;
 }
 
 void TurretView::FillTurretDetails(TurretType type) {
@@ -358,7 +362,7 @@ void TurretView::Update() {
     }
 
     engine::Transform* first = pitch.front().get();
-    if (enablePitch && first) {
+    if (enablePitch && first && !barrelsDriven_) {
         // The barrels lean down towards a target below them (deeper in the map): the tilt about
         // their own x axis is the target's elevation seen from the head.
         const Vector3 local = Quaternion::Inverse(h->rotation()) * (t->position() - first->position());

@@ -39,7 +39,8 @@ namespace View::Turrets {
 // "Range_Display", optionally "Body", one "Firespot" per weapon and any gun visuals. Gun-model
 // drivers among its children (`Tool::SciFiTurret`, `Tool::SciFiArtillery`) are handed what the
 // turret aims at and the pitch of each shot; a driver whose yaw part is the head turns the head
-// and its barrels itself, and the view only measures how far the head is off the target.
+// and its barrels itself, and the view only measures how far the head is off the target; an
+// artillery driver whose pitch parts are the head's barrels tilts them in place of the view.
 class TurretView : public Buildings::BuildingView {
 public:
     TurretView() = default;
@@ -117,6 +118,7 @@ private:
     bool mineBonus_ = false;
     bool fireIntervalReported_ = false;
     bool headDriven_ = false;
+    bool barrelsDriven_ = false;
 
     void ReadTurretModelFromDesignData();
     void AssignFireSpots();
