@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/FieldReader.h"
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"
-#include "engine/FieldReader.h"
 #include "engine/Sprite.h"
 #include "engine/Transform.h"
 
@@ -32,19 +32,27 @@ void SpriteRenderer::CollectDraws(RenderQueue& queue) {
     item.sprite = sprite.get();
     item.position = t.position();
     item.scale = Vector2(s.x, s.y);
+    // A picture that lies flat and faces the camera turns by its z angle. One turned out of the
+    // map plane (a part of a 3-D model frame) is drawn at the angle its x axis shows on the map,
+    // or its up where the x axis stands nearly upright: a wheel rolling about its axle keeps its
+    // heading instead of following the Euler angles, which flip about as it turns. One turned to
+    // face away from the camera (under a parent turned half round about an axis in the map plane)
+    // is seen from behind, so it shows mirrored.
+    const Quaternion r = t.rotation();
+    const Vector3 forward = r * Vector3::forward();
+    bool mirrored = false;
     item.rotationZ = t.eulerAngles().z;
-    // A sprite turned out of the map plane (a part of a 3-D model frame) is drawn at the angle
-    // its x axis shows in the plane: a wheel rolling about its axle keeps its heading instead of
-    // following the Euler angles, which flip about as it turns.
-    const Quaternion q = t.rotation();
-    const Vector3 normal = q * Vector3(0.f, 0.f, 1.f);
-    if (normal.z < 0.999f) {
-        const Vector3 across = q * Vector3(1.f, 0.f, 0.f);
-        if (across.x * across.x + across.y * across.y > 1e-6f)
-            item.rotationZ = std::atan2(across.y, across.x) * Mathf::Rad2Deg;
+    if (forward.z < 0.999f) {
+        mirrored = forward.z < 0.f;
+        const Vector3 across = r * Vector3::right();
+        const Vector3 up = r * Vector3::up();
+        if (across.x * across.x + across.y * across.y > 0.04f)
+            item.rotationZ = (mirrored ? std::atan2(-across.y, -across.x) : std::atan2(across.y, across.x)) * Mathf::Rad2Deg;
+        else if (up.x * up.x + up.y * up.y > 0.04f)
+            item.rotationZ = std::atan2(-up.x, up.y) * Mathf::Rad2Deg;
     }
     item.color = color;
-    item.flipX = flipX;
+    item.flipX = flipX != mirrored;
     item.flipY = flipY;
     item.textureOffset = textureOffset;
     item.sortingOrder = sortingOrder;

@@ -12,7 +12,7 @@ namespace engine {
 class Sprite;
 
 // Draws a sprite at its object's position, scaled by the object's scale and turned by its z
-// rotation, tinted by the colour. No sprite draws nothing. Animators drive its colour and alpha.
+// rotation (mirrored when it faces away from the camera), tinted by the colour. No sprite draws nothing. Animators drive its colour and alpha.
 class SpriteRenderer : public Renderer, public AnimatedAlpha, public AnimatedColor {
 public:
     SpriteRenderer() = default;

@@ -22,6 +22,7 @@ void SciFiArtillery::Update() {
 
 void SciFiArtillery::ReadFields(const engine::FieldReader& f) {
     f.ReadRef("pivot", pivot);
+    f.ReadRefs("pitch", pitch);
     f.Read("enablePitch", enablePitch);
     f.Read("pitchSpeed", pitchSpeed);
     f.Read("dampSpeed", dampSpeed);

@@ -24,7 +24,8 @@ public:
     float pitchVelocity = 0.f;
 
     void Update() override;
-    // "pivot", "enablePitch", "pitchSpeed", "dampSpeed".
+    // "pivot" (an object path), "pitch" (an array of object paths), "enablePitch", "pitchSpeed",
+    // "dampSpeed".
     void ReadFields(const engine::FieldReader& fields) override;
     void RemapReferences(const engine::CloneMap& map) override;
 };

@@ -38,11 +38,17 @@ void SciFiTurret::Update() {
     for (auto& b : barrels)
         if (b) b->Rotate(Vector3(dt * actualSpinSpeed * barrelSpinAxis.x, dt * actualSpinSpeed * barrelSpinAxis.y, 0.f));
     if (enableYaw) {
+        // The z angle of the look rotation (up away from the camera) is the target's bearing on
+        // the map only for a target along the map's axes: for one deeper than the gun, as every
+        // unit is, it is pulled towards the nearest axis, the more the farther the target. The
+        // yaw part takes the bearing in the map plane itself, which is that angle on the axes.
         const Vector3 d = t->position() - y->position();
-        const Vector3 e = Quaternion::LookRotation(d, Vector3(0.f, 0.f, -1.f)).eulerAngles();
-        Vector3 local = y->localEulerAngles();
-        local.z = Mathf::SmoothDampAngle(local.z, -e.z, yawVelocity, dampSpeed, yawSpeed);
-        y->setLocalEulerAngles(local);
+        if (std::fabs(d.x) + std::fabs(d.y) > 1e-6f) {
+            const float bearing = std::atan2(-d.x, d.y) * Mathf::Rad2Deg;
+            Vector3 local = y->localEulerAngles();
+            local.z = Mathf::SmoothDampAngle(local.z, -bearing, yawVelocity, dampSpeed, yawSpeed);
+            y->setLocalEulerAngles(local);
+        }
     }
     engine::Transform* first = pitch.front().get();
     if (enablePitch && first) {
@@ -77,6 +83,8 @@ bool SciFiTurret::AngleInRange(float a, float d) {
 void SciFiTurret::ReadFields(const engine::FieldReader& f) {
     f.ReadRef("pivot", pivot);
     f.ReadRef("yaw", yaw);
+    f.ReadRefs("pitch", pitch);
+    f.ReadRefs("barrels", barrels);
     f.Read("directly", directly);
     f.Read("spinBarrels", spinBarrels);
     f.Read("barrelSpinAxis", barrelSpinAxis);

@@ -35,7 +35,7 @@ public:
     float targetSpinSpeed = 0.f;
 
     void Update() override;
-    // "pivot", "yaw": child paths; "pitch", "barrels": lists of child paths; the flags and speeds.
+    // "pivot", "yaw": object paths; "pitch", "barrels": arrays of object paths; the flags and speeds.
     void ReadFields(const engine::FieldReader& fields) override;
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -36,6 +36,7 @@ void Turret::ReadFields(const engine::FieldReader& f) {
     f.ReadRef("target", target);
     f.ReadRef("pivot", pivot);
     f.ReadRef("yaw", yaw);
+    f.ReadRefs("pitch", pitch);
     f.Read("enablePitch", enablePitch);
     f.Read("enableYaw", enableYaw);
     f.Read("yawSpeed", yawSpeed);

@@ -27,7 +27,8 @@ public:
     float pitchVelocity = 0.f;
 
     void Update() override;
-    // "target", "pivot", "yaw" (object paths), the flags and speeds.
+    // "target", "pivot", "yaw" (object paths), "pitch" (an array of object paths), the flags and
+    // speeds.
     void ReadFields(const engine::FieldReader& fields) override;
     void RemapReferences(const engine::CloneMap& map) override;
 };

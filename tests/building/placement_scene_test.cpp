@@ -136,7 +136,7 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
     ASSERT_TRUE(line && line->positionCount() > 8);
     engine::Vector3 sum;
     const int n = line->positionCount() - 1;  // the last point closes the ring on the first
-    for (int i = 0; i < n; ++i) sum = sum + line->GetPosition(i);
+    for (int i = 0; i < n; ++i) sum = sum + ring->transform().TransformPoint(line->GetPosition(i));
     const engine::Vector3 middle = sum / static_cast<float>(n);
     engine::Transform* picture = Extension::VexmoorExtension::FindDeepChild(&placed->buildingObject->transform(), "Optical");
     ASSERT_NE(picture, nullptr);

@@ -1,14 +1,20 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "combat/Tool/SciFiArtillery.h"
+#include "combat/Tool/SciFiTurret.h"
+#include "combat/Tool/Turret.h"
 #include "combat/View/Weapons/GenericMuzzleEmitView.h"
 #include "combat/View/Weapons/MinigunView.h"
 #include "combat/View/Weapons/RailgunTrailView.h"
 #include "core/Model/Basic/ProjectileModel.h"
 #include "core/Model/Library/Library.h"
 #include "engine/LineRenderer.h"
+#include "engine/DataError.h"
+#include "engine/Mathf.h"
 #include "engine/ParticleSystem.h"
+#include "engine/SceneLoader.h"
 #include "harness/CoreTestFixture.h"
 
 namespace {
@@ -116,6 +122,47 @@ TEST_F(GunViewTest, ArtilleryPitchStaysWithinItsArc) {
         const float x = barrel->transform().localEulerAngles().x;
         EXPECT_NEAR(x, std::clamp(angle, 340.f, 359.f), 0.5f) << angle;
     }
+}
+
+TEST_F(GunViewTest, DriversTakeTheirPartsFromTemplateData) {
+    // A rig as a template writes it: the plain driver aims at a marker of its own, the others are
+    // handed their targets. Copies point into themselves; a path to nothing is a data error.
+    const auto rig = [](const std::string& pitchPath) {
+        return nlohmann::json::parse(R"({"name": "Rig", "components": [
+            {"type": "Turret", "target": "Mark", "yaw": "Pivot/Yaw", "pitch": ["Pivot/Yaw/Gun"], "yawSpeed": 900},
+            {"type": "SciFiTurret", "yaw": "Pivot/Yaw", "pitch": ["Pivot/Yaw/Gun", "Pivot/Yaw/Gun2"],
+             "barrels": ["Pivot/Yaw/Gun/Spin"], "spinBarrels": true},
+            {"type": "SciFiArtillery", "pitch": [")" + pitchPath + R"("]}],
+          "children": [{"name": "Mark", "position": [0, 4, 3]},
+                       {"name": "Pivot", "children": [{"name": "Yaw", "children": [
+                           {"name": "Gun", "children": [{"name": "Spin"}]}, {"name": "Gun2"}]}]}]})");
+    };
+    auto roots = engine::SceneLoader::LoadSceneJson(world(), {{"objects", {rig("Pivot/Yaw/Gun2")}}}, "rig.json");
+    ASSERT_EQ(roots.size(), 1u);
+    engine::GameObject* go = world().Instantiate(*roots[0]);
+    engine::Transform& t = go->transform();
+    auto* plain = go->GetComponent<Turret>();
+    auto* gun = go->GetComponent<Tool::SciFiTurret>();
+    auto* artillery = go->GetComponent<Tool::SciFiArtillery>();
+    ASSERT_TRUE(plain && gun && artillery);
+    EXPECT_EQ(plain->target.get(), t.Find("Mark"));
+    ASSERT_EQ(plain->pitch.size(), 1u);
+    EXPECT_EQ(plain->pitch[0].get(), t.Find("Pivot/Yaw/Gun"));
+    ASSERT_EQ(gun->pitch.size(), 2u);
+    EXPECT_EQ(gun->pitch[1].get(), t.Find("Pivot/Yaw/Gun2"));
+    ASSERT_EQ(gun->barrels.size(), 1u);
+    EXPECT_EQ(gun->barrels[0].get(), t.Find("Pivot/Yaw/Gun/Spin"));
+    ASSERT_EQ(artillery->pitch.size(), 1u);
+    EXPECT_EQ(artillery->pitch[0].get(), t.Find("Pivot/Yaw/Gun2"));
+    // The plain driver moves on its template data alone: the yaw part's z follows the y angle
+    // of the look at the marker, the gun tilts by the marker's x angle.
+    StepSeconds(2.f);
+    const Vector3 look = engine::Quaternion::LookRotation(t.Find("Mark")->position() - t.Find("Pivot/Yaw")->position()).eulerAngles();
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(t.Find("Pivot/Yaw")->localEulerAngles().z, look.y), 0.f, 1.f);
+    EXPECT_GT(std::fabs(engine::Mathf::DeltaAngle(t.Find("Pivot/Yaw/Gun")->localEulerAngles().x, 0.f)), 1.f);
+
+    EXPECT_THROW(engine::SceneLoader::LoadSceneJson(world(), {{"objects", {rig("Pivot/Nothing")}}}, "bad.json"),
+                 engine::DataError);
 }
 
 }  // namespace

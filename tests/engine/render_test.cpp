@@ -12,6 +12,7 @@
 #include "engine/CameraShake.h"
 #include "engine/Display.h"
 #include "engine/LineRenderer.h"
+#include "engine/Mathf.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/RenderService.h"
@@ -150,6 +151,34 @@ TEST_F(RenderTest, DrawItemCarriesTheSpriteRendererSettings) {
     EXPECT_TRUE(d.flipX);
     EXPECT_FALSE(d.flipY);
     EXPECT_EQ(d.sortingOrder, 4);
+}
+
+TEST_F(RenderTest, APictureFacingAwayIsDrawnMirroredAndTurnedToWhereItsUpPoints) {
+    // Under a parent turned half round about the map's y axis, a turn by +90 about the picture's
+    // own z points its up to +x on the map: drawn at -90 and mirrored. Tilting it a little out of
+    // the plane keeps that angle; a flat picture keeps its z angle.
+    SpriteRenderer* r = SpriteAt("s", {0, 0, 0}, 0);
+    GameObject* pivot = Create("Pivot");
+    pivot->transform().setLocalEulerAngles({0, 180, 0});
+    r->transform().SetParent(&pivot->transform(), false);
+    const struct {
+        Vector3 local;
+        float drawn;
+        bool mirrored;
+    } cases[] = {{{0, 0, 90}, -90.f, true}, {{20, 0, 90}, -90.f, true}, {{0, 0, 0}, 0.f, true}};
+    for (const auto& c : cases) {
+        r->transform().setLocalEulerAngles(c.local);
+        Step();
+        ASSERT_EQ(render().drawList().size(), 1u);
+        const DrawItem& d = render().drawList()[0];
+        EXPECT_NEAR(Mathf::DeltaAngle(d.rotationZ, c.drawn), 0.f, 1e-3f) << c.local.x << " " << c.local.z;
+        EXPECT_EQ(d.flipX, c.mirrored);
+    }
+    r->transform().SetParent(nullptr, false);
+    r->transform().setLocalEulerAngles({0, 0, 75});
+    Step();
+    EXPECT_NEAR(render().drawList()[0].rotationZ, 75.f, 1e-3f);
+    EXPECT_FALSE(render().drawList()[0].flipX);
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsRoundTripForTheGameCamera) {

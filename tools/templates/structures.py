@@ -256,6 +256,13 @@ def wall_piece(stem):
 # at the muzzle (head pictures face north). Gun visuals: "beam" gives the first fire spot a world
 # line for the railgun trail, "flame" a muzzle emitter, "spin" each barrel its own barrel picture
 # and a drum that spins while the gun fires.
+#
+# A "spin" gun's head is turned by its gun-model driver (SciFiTurret) rather than by the turret
+# view: the head, its barrels and their barrel pictures are its yaw, pitch and spinning parts.
+# The driver turns its yaw part about the part's own z axis the way a model seen from below
+# turns, so the head hangs under "Pivot", which is turned half round about the map's y axis; the
+# pictures under it are drawn flipped so that they show as authored, and depths under it change
+# sign.
 
 MUZZLE = [(0, 0.42)]  # fire spot of a one-weapon turret, in footprints from the turning point
 
@@ -340,32 +347,65 @@ def gun_part(gun, n):
 GATLING_DRUM_Y = 11 / 64  # the drum's axle north of the turning point, in footprints
 
 
+# The spinning guns' driver: turns fast enough to follow a unit that runs past, and spins the
+# barrel pictures about their length (the picture's y axis) while it has a target.
+SPIN_DRIVER = dict(yawSpeed=240, pitchSpeed=60, dampSpeed=0.15, spinBarrels=True, barrelSpinAxis=[0, 1],
+                   spinSpeed=720)
+PIVOT_TURN = [0, 180, 0]  # "Pivot": half round about the map's y axis
+
+# Lobbing guns whose barrels follow the pitch of their shots (an artillery driver) rather than
+# the view's lean towards the target.
+ARTILLERY_DRIVEN = ["ARTILLERY"]
+ARTILLERY_DRIVER = dict(pitchSpeed=30, dampSpeed=0.2)
+
+
 def spinning_parts(name, n):
-    # The barrel picture sits a little behind the housing, the drum a little in front of it.
-    return [obj("Barrels", [sprite("Sprites/Turrets/%s_barrels.svg" % name, ORDER_HEAD)], position=v3(0, 0, 0.01)),
-            obj("Drum", [sprite("Sprites/Turrets/%s_drum.svg" % name, ORDER_HEAD),
+    # The barrel picture sits a little behind the housing, the drum a little in front of it (both
+    # under the turned pivot, so the depths are negated).
+    return [obj("Barrels", [sprite("Sprites/Turrets/%s_barrels.svg" % name, ORDER_HEAD, flipX=True)],
+                position=v3(0, 0, -0.01)),
+            obj("Drum", [sprite("Sprites/Turrets/%s_drum.svg" % name, ORDER_HEAD, flipX=True),
                          comp("MinigunView", rotateAxis="Z", speed=20)],
-                position=v3(0, GATLING_DRUM_Y * n, -0.01))]
+                position=v3(0, GATLING_DRUM_Y * n, 0.01))]
+
+
+def spin_driver(barrel_names):
+    head = "Optical/Pivot/Head"
+    return comp("SciFiTurret", pivot="Optical/Pivot", yaw=head,
+                pitch=["%s/%s" % (head, b) for b in barrel_names],
+                barrels=["%s/%s/Barrels" % (head, b) for b in barrel_names], **SPIN_DRIVER)
 
 
 def turret(stem, n, spots, gun, kind):
     name = turret_type(stem)
     mx, my = middle(n)
+    spin = gun == "spin"
     barrels = []
     for i, (fx, fy) in enumerate(spots):
-        parts = [gun_part(gun, n)] if gun and gun != "spin" and i == 0 else []
+        parts = [gun_part(gun, n)] if gun and not spin and i == 0 else []
         spot = obj("Firespot", children=parts, position=v3(0, fy * n))
-        extra = spinning_parts(name, n) if gun == "spin" else []
+        extra = spinning_parts(name, n) if spin else []
+        # Under the turned pivot a spot's x is mirrored too: negated, it stays where it was.
         barrels.append(obj("Barrel" if len(spots) == 1 else "Barrel_%d" % (i + 1), children=[spot] + extra,
-                           position=v3(fx * n, 0)))
+                           position=v3(-fx * n if spin else fx * n, 0)))
+    head = obj("Head", [sprite("Sprites/Turrets/%s_head.svg" % name, ORDER_HEAD, **({"flipX": True} if spin else {}))],
+               barrels)
     optical = obj("Optical", children=[
         obj("Body", [sprite("Sprites/Turrets/%s_base.svg" % name, ORDER_BODY)]),
-        obj("Head", [sprite("Sprites/Turrets/%s_head.svg" % name, ORDER_HEAD)], barrels),
+        obj("Pivot", children=[head], rotation=PIVOT_TURN) if spin else head,
     ], position=v3(mx, my))
     children = [optical, obj("Aimer", position=v3(mx, my)), obj("DelayedAimer", position=v3(mx, my)),
                 range_display(mx, my), build_space(n), indicator(), cutout(n)]
-    return obj("TURRET_" + name, [structure_view(kind, "TURRET", turret_type=name), trigger_box(n, BOX_DEPTH_TURRET),
-                                  animator("GENERIC_Turret_Animator.json")], children)
+    # The shared look fades "Optical/Head"; a pivoted head has a look of its own for its path.
+    look = "GENERIC_Turret_Pivot_Animator.json" if spin else "GENERIC_Turret_Animator.json"
+    components = [structure_view(kind, "TURRET", turret_type=name), trigger_box(n, BOX_DEPTH_TURRET), animator(look)]
+    if spin:
+        components.append(spin_driver([b["name"] for b in barrels]))
+    if name in ARTILLERY_DRIVEN:
+        # The barrels tilt to the pitch of the last shot, set by the turret view as it fires.
+        components.append(comp("SciFiArtillery", pitch=["Optical/Head/%s" % b["name"] for b in barrels],
+                               **ARTILLERY_DRIVER))
+    return obj("TURRET_" + name, components, children)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -467,14 +507,24 @@ GENERIC = [
     ("Electrorifle",      "Sprites/Generic/generic_1.svg",   0.5),
     ("ScifiRifle",        "Sprites/Generic/generic_2.svg",   0.5),
 ]
-FOCUS_LINE = ("FocusLineRenderer", 0.05, [0.17, 0.7, 0.64, 0.9])  # file stem, width, colour
+# The selection ring: the full ring on the root's line, the hit-point arc on the first child's,
+# drawn over the ring a little wider and in the hit-point colour. The HUD gives the ring a size
+# of (w + h) / 18 for a picture of w x h units, so a radius of 5.4 puts it just outside a square
+# picture's corners.
+FOCUS_LINE = dict(stem="FocusLineRenderer", segments=48, radius=5.4,
+                  ring=(0.05, [0.17, 0.7, 0.64, 0.9]), arc=(0.09, [0.35, 0.92, 0.45, 1]))  # width, colour
 
 
 def focus_line():
-    stem, width, colour = FOCUS_LINE
-    # Both ends are set by whoever draws the line; until then it has no length and draws nothing.
-    return obj(stem.upper(), [comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=width, color=colour,
-                                   useWorldSpace=True, sortingOrder=ORDER_MARK)])
+    f = FOCUS_LINE
+    # The drawer sets the points in the ring's own space; until then the lines have no length.
+    def line(width, colour, order):
+        return comp("LineRenderer", positions=[[0, 0, 0], [0, 0, 0]], width=width, color=colour,
+                    useWorldSpace=False, sortingOrder=order)
+    return obj(f["stem"].upper(), [
+        comp("DrawCircleLineRenderer", segments=f["segments"], xradius=f["radius"], yradius=f["radius"]),
+        line(*f["ring"], ORDER_MARK),
+    ], [obj("Hitpoint_Arc", [line(*f["arc"], ORDER_MARK + 1)])])
 
 
 # ---------------------------------------------------------------------------------------------
@@ -499,7 +549,7 @@ def templates():
     for stem, picture, scale in GENERIC:
         settings = {"scale": scale} if scale != 1 else {}
         files["Resources/Generic/%s.json" % stem] = obj(stem.upper(), [sprite(picture, ORDER_DETAIL)], **settings)
-    files["Resources/Generic/%s.json" % FOCUS_LINE[0]] = focus_line()
+    files["Resources/Generic/%s.json" % FOCUS_LINE["stem"]] = focus_line()
     check(files)
     return files
 

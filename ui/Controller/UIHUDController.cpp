@@ -52,6 +52,7 @@
 #include "ui/Extension/UIExtension.h"
 #include "ui/View/BaseButton.h"
 #include "ui/View/BuildingItemView.h"
+#include "ui/View/DrawCircleLineRenderer.h"
 #include "ui/View/InventoryItemView.h"
 #include "ui/View/ResearchSuperWeaponItemView.h"
 #include "ui/View/TurretItemView.h"
@@ -78,9 +79,6 @@ using Model::Strings::TextIconType;
 using namespace Model::Event;
 
 namespace {
-// The ring's points and its radius per unit of ring size, as the ring of a 1 x 1 sprite.
-constexpr int kRingSegments = 48;
-constexpr float kRingRadius = 5.4f;
 constexpr float kMaxDisplaySide = 240.f;
 
 std::string Line(const std::string& icon, int value) { return "+" + icon + ": " + std::to_string(value) + "\n"; }
@@ -93,19 +91,6 @@ std::string General(float value) {
 
 void SetText(engine::TextLabel* label, const std::string& text) {
     if (label) label->setText(text);
-}
-
-// The ring's line from 20 degrees round, measured from up towards right; `share` of a full turn.
-void DrawRing(engine::LineRenderer* line, const engine::Vector3& centre, float radius, float share) {
-    if (!line) return;
-    line->useWorldSpace = true;
-    line->loop = false;
-    line->SetPositionCount(kRingSegments + 1);
-    constexpr float kDeg = 3.14159265f / 180.f;
-    for (int i = 0; i <= kRingSegments; ++i) {
-        const float a = (20.f + 360.f * share * static_cast<float>(i) / kRingSegments) * kDeg;
-        line->SetPosition(i, centre + engine::Vector3(std::sin(a) * radius, std::cos(a) * radius, 0.f));
-    }
 }
 
 template <class V>
@@ -328,7 +313,7 @@ void UIHUDController::HandleImage(const ObjectModel* model) {
 float UIHUDController::FrameRadius(const ObjectModel& model) {
     if (!model.sprite) return 0.f;
     const engine::Vector2 size = model.sprite->size();
-    return (size.x + size.y) * 0.5f / 9.f * model.enframeScale * kRingRadius;
+    return (size.x + size.y) * 0.5f / 9.f * model.enframeScale;
 }
 
 namespace {
@@ -352,18 +337,21 @@ void UIHUDController::EnframeObject() {
         focusLineRendererObject = ring;
     }
     engine::GameObject* ring = focusLineRendererObject.get();
+    auto* drawer = ring->GetComponent<View::UI::DrawCircleLineRenderer>();
     auto* line = ring->GetComponent<engine::LineRenderer>();
     engine::LineRenderer* arc = ring->transform().childCount() > 0
                                     ? ring->transform().GetChild(0)->gameObject().GetComponent<engine::LineRenderer>()
                                     : nullptr;
     const ObjectModel* model = focusedObject.get();
-    const bool visible = model && model->sprite && model->position != engine::Vector3(0.f, 0.f, 0.f);
-    if (model && model->sprite) {
-        const float radius = FrameRadius(*model);
-        const engine::Vector3 centre = RingCentre(*model);
-        DrawRing(line, centre, radius, 1.f);
-        const float share = model->maxHp > 0 ? static_cast<float>(model->hp) / static_cast<float>(model->maxHp) : 1.f;
-        DrawRing(arc, centre, radius * 1.08f, std::clamp(share, 0.f, 1.f));
+    bool visible = model && model->sprite && model->position != engine::Vector3(0.f, 0.f, 0.f);
+    if (!drawer) {
+        // A ring template without its drawer cannot be placed: it stays hidden.
+        if (!ringDrawerReported_)
+            engine::Debug::LogError("UIHUDController:EnframeObject the ring template has no DrawCircleLineRenderer");
+        ringDrawerReported_ = true;
+        visible = false;
+    } else if (model && model->sprite) {
+        drawer->Init(RingCentre(*model), FrameRadius(*model), model->hp, model->maxHp);
     }
     if (line) line->setEnabled(visible);
     if (arc) arc->setEnabled(visible);

@@ -60,7 +60,8 @@ public:
     engine::Routine RefreshInventory(std::vector<std::shared_ptr<Model::Basic::ObjectModel>> availableObjects,
                                      engine::Ref<engine::Transform> container);
 
-    // The ring's radius for a model, in world units (0 without a sprite).
+    // The ring's size for a model: half the sum of its sprite's sides over 9, times its frame
+    // scale (0 without a sprite); the ring template's radii are per unit of it.
     static float FrameRadius(const Model::Basic::ObjectModel& model);
 
 protected:
@@ -76,6 +77,8 @@ private:
     void OnResourceRemoved(std::shared_ptr<Model::Basic::ResourceModel> model);
     void OnBuildingDestroyedUnframe(std::shared_ptr<Model::Basic::BuildingModel> model);
     void OnUnframeForced() { UnframeObject(); }
+
+    bool ringDrawerReported_ = false;
 };
 
 }  // namespace Controller

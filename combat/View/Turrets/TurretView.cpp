@@ -4,6 +4,8 @@
 #include <string>
 
 #include "combat/Extension/BattleExtension.h"
+#include "combat/Tool/SciFiArtillery.h"
+#include "combat/Tool/SciFiTurret.h"
 #include "combat/View/Weapons/IGunView.h"
 #include "core/Design/TurretSO.h"
 #include "core/Extension/GameExtension.h"
@@ -93,6 +95,19 @@ void TurretView::GetElements() {
     pitch.clear();
     if (head)
         for (engine::Transform* c : head->children()) pitch.emplace_back(c);
+    std::vector<Tool::SciFiTurret*> drivers;
+    gameObject().GetComponentsInChildren<Tool::SciFiTurret>(drivers, true);
+    sciFiTurrets.clear();
+    headDriven_ = false;
+    for (Tool::SciFiTurret* d : drivers) {
+        sciFiTurrets.emplace_back(d);
+        if (head && d->yaw.get() == head.get()) headDriven_ = true;
+    }
+    sciFiArtillery = GetComponentInChildren<Tool::SciFiArtillery>(true);
+    barrelsDriven_ = false;
+    if (Tool::SciFiArtillery* a = sciFiArtillery.get(); a && !a->pitch.empty())
+        for (auto& p : pitch)
+            if (p && p.get() == a->pitch.front().get()) barrelsDriven_ = true;
 }
 
 void TurretView::FillTurretDetails(TurretType type) {
@@ -291,6 +306,7 @@ void TurretView::AttackBehaviour(const std::shared_ptr<ProjectileModel>& weapon)
         if (g.component) g.view->StartFire(weapon);
     weapon->pitchOffset = turret_->pitchOffset;
     StartCoroutine(BattleExtension::Fire(weapon), "Fire");
+    if (Tool::SciFiArtillery* artillery = sciFiArtillery.get()) artillery->angle = weapon->direction.eulerAngles().x;
 }
 
 bool TurretView::AngleBetween(float angle, float a, float b) {
@@ -316,6 +332,20 @@ void TurretView::Update() {
     const float speed = SpeedOrOne();
     if (engine::Transform* d = delayedAimer.get(); d && aimer)
         d->setRotation(Quaternion::Slerp(d->rotation(), aimer->rotation(), Mathf::Clamp01(speed * 0.01f)));
+    for (auto& driver : sciFiTurrets)
+        if (Tool::SciFiTurret* g = driver.get()) g->target = t;
+
+    if (headDriven_) {
+        // The driver turns the head: the view reads where the head's picture (its local y) points.
+        const Vector3 to = t->position() - h->position();
+        const Vector3 up = h->rotation() * Vector3::up();
+        if (std::fabs(to.x) + std::fabs(to.y) > 1e-6f && std::fabs(up.x) + std::fabs(up.y) > 1e-6f) {
+            const float wanted = std::atan2(-to.x, to.y) * Mathf::Rad2Deg;
+            const float facing = std::atan2(-up.x, up.y) * Mathf::Rad2Deg;
+            MeasureAim(std::fabs(Mathf::DeltaAngle(facing, wanted)));
+        }
+        return;
+    }
 
     if (enableYaw) {
         // The head's picture points along its local y: the wanted angle is the bearing of the
@@ -325,17 +355,14 @@ void TurretView::Update() {
             const float wanted = std::atan2(-to.x, to.y) * Mathf::Rad2Deg;
             Vector3 local = h->localEulerAngles();
             const float turned = Mathf::SmoothDampAngle(local.z, wanted, yawVelocity, yawSpeed / speed);
-            const float off = std::fabs(Mathf::DeltaAngle(turned, wanted));
-            turret_->focusedTarget = off < 30.f;
-            for (auto& w : turret_->weapons)
-                if (w) w->preferDirect = off < 7.f;
+            MeasureAim(std::fabs(Mathf::DeltaAngle(turned, wanted)));
             local.z = turned;
             h->setLocalEulerAngles(local);
         }
     }
 
     engine::Transform* first = pitch.front().get();
-    if (enablePitch && first) {
+    if (enablePitch && first && !barrelsDriven_) {
         // The barrels lean down towards a target below them (deeper in the map): the tilt about
         // their own x axis is the target's elevation seen from the head.
         const Vector3 local = Quaternion::Inverse(h->rotation()) * (t->position() - first->position());
@@ -352,6 +379,12 @@ void TurretView::Update() {
             p->setLocalEulerAngles(Vector3(px, pe.y, pe.z));
         }
     }
+}
+
+void TurretView::MeasureAim(float off) {
+    turret_->focusedTarget = off < 30.f;
+    for (auto& w : turret_->weapons)
+        if (w) w->preferDirect = off < 7.f;
 }
 
 // ---------------------------------------------------------------------------------------------

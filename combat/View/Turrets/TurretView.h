@@ -23,6 +23,10 @@ class TurretModel;
 namespace View::Weapons {
 class IGunView;
 }
+namespace Tool {
+class SciFiArtillery;
+class SciFiTurret;
+}  // namespace Tool
 
 namespace View::Turrets {
 
@@ -32,7 +36,11 @@ namespace View::Turrets {
 // turret is selected, and applies turret research and level-ups.
 //
 // The template carries "Head" (its direct children tilt), "Aimer", "DelayedAimer",
-// "Range_Display", optionally "Body", one "Firespot" per weapon and any gun visuals.
+// "Range_Display", optionally "Body", one "Firespot" per weapon and any gun visuals. Gun-model
+// drivers among its children (`Tool::SciFiTurret`, `Tool::SciFiArtillery`) are handed what the
+// turret aims at and the pitch of each shot; a driver whose yaw part is the head turns the head
+// and its barrels itself, and the view only measures how far the head is off the target; an
+// artillery driver whose pitch parts are the head's barrels tilts them in place of the view.
 class TurretView : public Buildings::BuildingView {
 public:
     TurretView() = default;
@@ -50,6 +58,8 @@ public:
     std::vector<engine::Ref<engine::Transform>> pitch;
     engine::Ref<engine::Animator> rangeAnimator;
     std::vector<engine::Transform*> fireSpots;
+    std::vector<engine::Ref<Tool::SciFiTurret>> sciFiTurrets;
+    engine::Ref<Tool::SciFiArtillery> sciFiArtillery;
 
     bool enablePitch = true;
     bool enableYaw = true;
@@ -107,6 +117,8 @@ private:
     std::vector<Gun> specialGunFx_;
     bool mineBonus_ = false;
     bool fireIntervalReported_ = false;
+    bool headDriven_ = false;
+    bool barrelsDriven_ = false;
 
     void ReadTurretModelFromDesignData();
     void AssignFireSpots();
@@ -114,6 +126,9 @@ private:
     // so that the next shot of a firing turret already carries them.
     void RederiveWeapons();
     void LookAt(engine::Transform* from, engine::Transform* at);
+    // The head is `off` degrees off the target's bearing: sets the focus and the weapons'
+    // direct-fire preference.
+    void MeasureAim(float off);
     void StopGuns();
     float SpeedOrOne() const;
     engine::Transform* Candidate() const;
