@@ -67,6 +67,9 @@ public:
 
 private:
     GameObject* ResolvePath(const std::string& path, std::string_view field) const;
+    // Resolves an object path into a handle, now or as a fixup once the whole file is built.
+    template <class T>
+    void ResolveInto(std::string path, std::string_view name, Ref<T>& out) const;
     void ReadElement(const Json& j, std::string_view name, bool& out) const;
     void ReadElement(const Json& j, std::string_view name, int& out) const;
     void ReadElement(const Json& j, std::string_view name, float& out) const;
@@ -112,18 +115,10 @@ void FieldReader::ReadEnum(std::string_view name, E& out, const std::function<bo
 namespace engine {
 
 template <class T>
-void FieldReader::ReadRef(std::string_view name, Ref<T>& out) const {
-    const Json* j = Raw(name);
-    if (!j) return;
-    if (j->is_null()) {
-        out = nullptr;
-        return;
-    }
-    if (!j->is_string()) Fail(name, "expected an object path");
-    std::string path = j->get<std::string>();
+void FieldReader::ResolveInto(std::string path, std::string_view name, Ref<T>& out) const {
     std::string field(name);
     // The fixup runs after this reader is gone, while the document is still loaded.
-    auto resolve = [self = *this, path, field, &out] {
+    auto resolve = [self = *this, path = std::move(path), field, &out] {
         GameObject* target = self.ResolvePath(path, field);
         T* found = nullptr;
         if constexpr (std::is_base_of_v<GameObject, T>) {
@@ -141,33 +136,27 @@ void FieldReader::ReadRef(std::string_view name, Ref<T>& out) const {
 }
 
 template <class T>
+void FieldReader::ReadRef(std::string_view name, Ref<T>& out) const {
+    const Json* j = Raw(name);
+    if (!j) return;
+    if (j->is_null()) {
+        out = nullptr;
+        return;
+    }
+    if (!j->is_string()) Fail(name, "expected an object path");
+    ResolveInto(j->get<std::string>(), name, out);
+}
+
+template <class T>
 void FieldReader::ReadRefs(std::string_view name, std::vector<Ref<T>>& out) const {
     const Json* j = Raw(name);
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected an array of object paths");
+    for (const auto& e : *j)
+        if (!e.is_string()) Fail(name, "expected an object path");
     // Sized first: the fixups keep references to the elements.
     out.assign(j->size(), Ref<T>());
-    std::string field(name);
-    for (std::size_t i = 0; i < j->size(); ++i) {
-        if (!(*j)[i].is_string()) Fail(name, "expected an object path");
-        std::string path = (*j)[i].get<std::string>();
-        Ref<T>& slot = out[i];
-        auto resolve = [self = *this, path, field, &slot] {
-            GameObject* target = self.ResolvePath(path, field);
-            T* found = nullptr;
-            if constexpr (std::is_base_of_v<GameObject, T>) {
-                found = target;
-            } else {
-                found = target->template GetComponent<T>();
-            }
-            if (!found) self.Fail(field, "object " + path + " has no component of the wanted type");
-            slot = found;
-        };
-        if (fixups_)
-            fixups_->push_back(resolve);
-        else
-            resolve();
-    }
+    for (std::size_t i = 0; i < j->size(); ++i) ResolveInto((*j)[i].get<std::string>(), name, out[i]);
 }
 
 }  // namespace engine
