@@ -117,7 +117,11 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
         was = now;
         return still;
     }, 900));
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(target);
+    // The player aims at the middle of the block the grid shows (each cell is drawn up and to
+    // the right of its marker point), and the building takes the block.
+    const engine::Vector3 cellMiddle = Grid()->CellToWorld(Grid()->WorldToCell(target)) + Grid()->cellSize() * 0.5f - target;
+    const engine::Vector3 aim(target.x + 0.5f + cellMiddle.x, target.y + 0.5f + cellMiddle.y, 0.f);
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(aim);
     engine::Input::InjectMousePosition(engine::Vector2(s.x, s.y));
     Step(2);
     ClickAt(engine::Vector2(s.x, s.y));
