@@ -148,7 +148,7 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
     EXPECT_NEAR(middle.y, picture->position().y, 0.05f);
 }
 
-TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
+TEST_F(PlacementSceneTest, HarvestGainsShowUnderTheHudPopupsAndMenus) {
     Extension::GameExtension::AddHarvestEffect(TemplateId::RESOURCE_CASH_HARVESTING, hq_->position, 25);
     Step(1);
     auto order = [&](const std::string& name) {
@@ -158,8 +158,8 @@ TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
     };
     const int gain = order("HarvestText");
     ASSERT_NE(gain, -1000) << "no gain text";
-    EXPECT_GT(gain, order("MainUI"));
-    for (const char* cover : {"Popups", "Loading_Screen"}) {
+    // A world effect stays under every canvas: the HUD's panels, its toasts and minimap too.
+    for (const char* cover : {"MainUI", "HUD", "Popups", "Loading_Screen"}) {
         ASSERT_NE(order(cover), -1000) << cover;
         EXPECT_LT(gain, order(cover)) << cover;
     }

@@ -25,8 +25,14 @@
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UIEvent.h"
 #include "core/Model/Library/Sounds.h"
+#include "core/Model/Basic/CostsGainModel.h"
+#include "core/Model/Library/TemplateId.h"
 #include "core/Model/Strings/SceneTransforms.h"
+#include "ui/Controller/UIHUDController.h"
+#include "ui/View/BuildingItemView.h"
 #include "engine/Camera.h"
+#include "engine/RectTransform.h"
+#include "engine/TextLabel.h"
 #include "engine/Display.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -242,6 +248,108 @@ TEST_F(PlayerWindowTest, ACollectorAimedAtARiftsMiddleStandsOnTheRiftAndARefused
     EXPECT_TRUE(controller->inPlacementMode) << "a refused click keeps placing";
     Step(10);
     Shot("placement_refused.png");
+}
+
+// The box a rect transform covers on screen: x0, y0 (bottom-left), x1, y1.
+struct Box {
+    float x0, y0, x1, y1;
+};
+Box BoxOf(engine::TextLabel& label) {
+    engine::Vector3 c[4];
+    engine::RectTransform::Of(&label.transform())->GetWorldCorners(c);
+    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+TEST_F(PlayerWindowTest, LongNamesStayClearOfTheDescriptionInTheSelectionPanel) {
+    StartMission();
+    auto* hud = SceneTransforms::MAINUI()->gameObject().GetComponent<Controller::UIHUDController>();
+    ASSERT_NE(hud, nullptr);
+    engine::TextLabel* name = hud->nameText.get();
+    engine::TextLabel* subline = hud->sublineText.get();
+    ASSERT_TRUE(name && subline);
+    auto check = [&](const std::string& what) {
+        Step(2);
+        const Box n = BoxOf(*name), d = BoxOf(*subline);
+        EXPECT_GE(n.y0, d.y1 - 0.5f) << what << ": the name runs into the description";
+        // Each text fits the box it is drawn in.
+        const float scale = name->transform().lossyScale().y;
+        EXPECT_LE(name->preferredHeight() * scale, n.y1 - n.y0 + 0.5f) << what;
+        EXPECT_LE(subline->preferredHeight() * scale, d.y1 - d.y0 + 0.5f) << what;
+        EXPECT_LE(name->preferredWidth() * scale, (n.x1 - n.x0) * 2.f) << what << ": more than two lines";
+    };
+
+    // A placed building with a long name, worn down a little.
+    auto station = Extension::ModelExtension::ToModel(Model::Enum::BuildingType::RECYCLE_STATION);
+    ASSERT_NE(station, nullptr);
+    station->hp = station->maxHp - 25;
+    hud->DisplayBuilding(station);
+    check(station->name);
+    Shot("selection_long_name.png");
+
+    // Research items and the longest names the game has, with their descriptions.
+    struct Case {
+        std::string name, subline;
+    };
+    const Case cases[] = {
+        {"Level-up: Twin Rotary Gun", "Turns this gun into a twin rotary gun: two barrels, twice the rate of fire."},
+        {"Cluster Mine Stockpile", "More cluster mines may lie on the map at once."},
+        {"Worldbreaker Station", "Long-range artillery whose shells tear up everything around the point of impact."},
+        {"Gun", "Short."},
+    };
+    for (const Case& c : cases) {
+        auto model = std::make_shared<Model::Basic::CostsGainModel>();
+        model->name = c.name;
+        model->subline = c.subline;
+        hud->DisplayPreResearch(model);
+        check(c.name);
+    }
+    // A short name keeps the scene's own size and place.
+    EXPECT_FLOAT_EQ(name->fontSize, 18.f);
+}
+
+TEST_F(PlayerWindowTest, TheInventoryBarShowsALongNameInTheSelectionPanel) {
+    StartMission();
+    // A click on the bar's item with the longest name shows the order in the panel.
+    View::UI::BuildingItemView* item = nullptr;
+    for (auto* v : world().FindObjectsOfType<View::UI::BuildingItemView>())
+        if (v->model && v->gameObject().activeInHierarchy() && (!item || v->model->name.size() > item->model->name.size())) item = v;
+    ASSERT_NE(item, nullptr) << "no building in the bar";
+    engine::Vector3 c[4];
+    engine::RectTransform::Of(&item->transform())->GetWorldCorners(c);
+    ClickAt(engine::Vector2((c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f));
+    Step(5);
+    auto* hud = SceneTransforms::MAINUI()->gameObject().GetComponent<Controller::UIHUDController>();
+    ASSERT_EQ(hud->nameText->text(), item->model->name);
+    const Box n = BoxOf(*hud->nameText), d = BoxOf(*hud->sublineText);
+    EXPECT_GE(n.y0, d.y1 - 0.5f);
+    Shot("inventory_long_name.png");
+}
+
+TEST_F(PlayerWindowTest, GainTextsNearTheHudGoUnderItsPanels) {
+    StartMission();
+    StepSeconds(5.5f);  // the start-up toasts go
+    engine::Camera* cam = engine::Camera::main();
+    // One gain just above the inventory panel's top edge, one inside the panel's area.
+    const engine::Vector3 open = cam->ScreenToWorldPoint(engine::Vector3(600.f, 226.f, 0.f));
+    const engine::Vector3 covered = cam->ScreenToWorldPoint(engine::Vector3(600.f, 120.f, 0.f));
+    const auto before = Frame();
+    Extension::GameExtension::AddHarvestEffect(TemplateId::RESOURCE_CASH_HARVESTING, engine::Vector3(open.x, open.y, -2.f), 30);
+    Extension::GameExtension::AddHarvestEffect(TemplateId::RESOURCE_CASH_HARVESTING, engine::Vector3(covered.x, covered.y, -2.f), 10);
+    Step(6);
+    const auto after = Frame();
+    Shot("gain_text_near_hud.png");
+    ASSERT_EQ(before.size(), after.size());
+    // Pixels that changed in a box round a screen point (origin bottom-left).
+    auto changed = [&](float sx, float sy, int half) {
+        int n = 0;
+        const int cx = static_cast<int>(sx), cy = kH - 1 - static_cast<int>(sy);
+        for (int y = std::max(0, cy - half); y < std::min(kH, cy + half); ++y)
+            for (int x = std::max(0, cx - half); x < std::min(kW, cx + half); ++x)
+                n += before[static_cast<std::size_t>(y * kW + x)] != after[static_cast<std::size_t>(y * kW + x)];
+        return n;
+    };
+    EXPECT_GT(changed(620.f, 232.f, 30), 20) << "the gain over the map is seen";
+    EXPECT_EQ(changed(620.f, 110.f, 30), 0) << "the gain under the panel shows through it";
 }
 
 }  // namespace
