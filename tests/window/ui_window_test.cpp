@@ -89,6 +89,12 @@ protected:
         SDL_FreeSurface(s);
         return out;
     }
+    // The start-up toasts would cover the map's upper middle for five seconds.
+    void ClearToasts() {
+        if (engine::GameObject* box = world().Find("Minimessage_Container"))
+            for (engine::Transform* t : box->transform().children()) world().Destroy(&t->gameObject());
+        Step(1);
+    }
     engine::Vector2 Screen(const engine::Vector3& world) {
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
         return engine::Vector2(s.x, s.y);
@@ -142,8 +148,7 @@ TEST_F(PlayerWindowTest, AClickOnADepositsRocksHarvestsItAlsoRightBesideATerrain
         was = now;
         return still;
     }, 900));
-    // The start-up toasts go first.
-    StepSeconds(5.5f);
+    ClearToasts();
 
     // Where the player sees the rocks: what the deposit's decal adds to the frame.
     engine::Tilemap* layer = view->refMap.get();
@@ -189,7 +194,7 @@ TEST_F(PlayerWindowTest, ACollectorAimedAtARiftsMiddleStandsOnTheRiftAndARefused
         was = now;
         return still;
     }, 900));
-    StepSeconds(5.5f);  // the start-up toasts go
+    ClearToasts();
 
     auto order = Extension::ModelExtension::ToModel(Model::Enum::BuildingType::COLLECTOR);
     order->id = "aimed-collector";
@@ -327,7 +332,7 @@ TEST_F(PlayerWindowTest, TheInventoryBarShowsALongNameInTheSelectionPanel) {
 
 TEST_F(PlayerWindowTest, GainTextsNearTheHudGoUnderItsPanels) {
     StartMission();
-    StepSeconds(5.5f);  // the start-up toasts go
+    ClearToasts();
     engine::Camera* cam = engine::Camera::main();
     // One gain just above the inventory panel's top edge, one inside the panel's area.
     const engine::Vector3 open = cam->ScreenToWorldPoint(engine::Vector3(600.f, 226.f, 0.f));
