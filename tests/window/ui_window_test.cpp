@@ -267,6 +267,7 @@ Box BoxOf(engine::TextLabel& label) {
 
 TEST_F(PlayerWindowTest, LongNamesStayClearOfTheDescriptionInTheSelectionPanel) {
     StartMission();
+    ClearToasts();
     auto* hud = SceneTransforms::MAINUI()->gameObject().GetComponent<Controller::UIHUDController>();
     ASSERT_NE(hud, nullptr);
     engine::TextLabel* name = hud->nameText.get();
@@ -307,6 +308,7 @@ TEST_F(PlayerWindowTest, LongNamesStayClearOfTheDescriptionInTheSelectionPanel) 
         model->subline = c.subline;
         hud->DisplayPreResearch(model);
         check(c.name);
+        if (&c == &cases[0]) Shot("selection_levelup_name.png");
     }
     // A short name keeps the scene's own size and place.
     EXPECT_FLOAT_EQ(name->fontSize, 18.f);
@@ -314,6 +316,7 @@ TEST_F(PlayerWindowTest, LongNamesStayClearOfTheDescriptionInTheSelectionPanel) 
 
 TEST_F(PlayerWindowTest, TheInventoryBarShowsALongNameInTheSelectionPanel) {
     StartMission();
+    ClearToasts();
     // A click on the bar's item with the longest name shows the order in the panel.
     View::UI::BuildingItemView* item = nullptr;
     for (auto* v : world().FindObjectsOfType<View::UI::BuildingItemView>())

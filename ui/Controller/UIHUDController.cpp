@@ -351,7 +351,8 @@ void UIHUDController::DisplayResource(std::shared_ptr<Model::Basic::ResourceMode
 void UIHUDController::HandleImage(const ObjectModel* model) {
     engine::Image* image = displayImage.get();
     if (!image) return;
-    if (!model) {
+    // Without a picture the image would draw a plain white box.
+    if (!model || !model->sprite) {
         image->sprite = nullptr;
         image->color = GraphicsConfigModel::INVISIBLE_COLOR;
         return;
