@@ -14,6 +14,8 @@
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/ProjectileModel.h"
+#include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Event/InputEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UIEvent.h"
@@ -29,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Tile.h"
+#include "engine/TextLabel.h"
 #include "engine/Tilemap.h"
 #include "harness/CoreTestFixture.h"
 #include "ui/Controller/UIHUDController.h"
@@ -213,6 +216,22 @@ TEST_F(PlacementSceneTest, AButtonThatClosesItsPanelOnTheReleaseIsNoClickOnTheMa
     EXPECT_EQ(CountOf("InputEvent.CLICK_NO_UI"), 0) << "the map behind the closed menu got the click";
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 0);
     EXPECT_TRUE(controller_->inPlacementMode);
+}
+
+TEST_F(PlacementSceneTest, TheSelectionPanelPrintsAWholeFireRateWhole) {
+    // One attack in 1.2 s, which the design data keeps as 1.667 attacks per two seconds.
+    auto turret = Extension::ModelExtension::ToModel(Model::Enum::TurretType::PAK);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_FLOAT_EQ(turret->fireInterval, 1.667f);
+    ASSERT_TRUE(!turret->weapons.empty() && turret->weapons[0] && turret->weapons[0]->dmg > 0);
+    auto* hud = SceneTransforms::MAINUI()->gameObject().GetComponent<Controller::UIHUDController>();
+    ASSERT_NE(hud, nullptr);
+    hud->DisplayBuilding(turret);
+    const std::string text = hud->gainText->text();
+    const float shown = 1.f / (2.f / turret->fireInterval) * static_cast<float>(turret->weapons.at(0)->dmg);
+    const std::string whole = std::to_string(static_cast<int>(std::lround(shown))) + "<size=14>/s</size>";
+    EXPECT_NE(text.find(": " + whole), std::string::npos) << text;
+    EXPECT_EQ(text.find('.'), std::string::npos) << text;
 }
 
 }  // namespace
