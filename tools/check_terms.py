@@ -5,7 +5,7 @@ Usage: check_terms.py [--csv PATH] [--params PATH] [--expect N] [--quiet]
 
 Exits with 1 when a row is broken, a key repeats or is malformed, a text's marks skip a number,
 the marks disagree with the parameter sidecar (the numbers the code fills per key), or a help
-page names a term the table lacks.
+page names a term the table lacks, or a text names a control the game does not have.
 """
 import argparse
 import collections
@@ -25,6 +25,9 @@ DEFAULT_PAGES = os.path.join(HERE, "help_pages.json")
 KEY_RE = re.compile(r"^/?[a-z0-9_]+(/[a-z0-9_]+)+$")
 MARK_RE = re.compile(r"\{\[([^\]]*)\]\}")
 HINT_RE = re.compile(r"^hints/basic(\d+)$")
+# Controls the game does not have: the map zooms only by a two-finger pinch on phones, so no
+# text (help book, tutorial, hints) may promise a wheel zoom to desktop players.
+MISSING_CONTROLS = re.compile(r"(mouse|scroll)[ -]?wheel", re.IGNORECASE)
 
 
 def category(key):
@@ -130,6 +133,11 @@ def main():
             for role, key in fields.items():
                 if key not in texts:
                     problems.append(f"help page {page}: {role} term {key} is not in the table")
+
+    for key, cells in texts.items():
+        for lang, text in zip(header[1:], cells):
+            if MISSING_CONTROLS.search(text):
+                problems.append(f"{key} ({lang}): names a control the game lacks: {text!r}")
 
     # Hint terms are picked by number, so the numbers must run 1..n without a gap.
     hints = sorted(int(m.group(1)) for k in texts for m in [HINT_RE.match(k)] if m)

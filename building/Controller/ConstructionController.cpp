@@ -39,6 +39,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/LocalizationManager.h"
+#include "engine/Tilemap.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 
@@ -81,6 +82,27 @@ TemplateId TemplateOf(const BuildingModel& model, bool preferTurret) {
 }
 
 BuildingView* ViewOf(engine::GameObject* go) { return go ? go->GetComponent<BuildingView>() : nullptr; }
+
+// How far the middle of a building's cells lies from its position, as the building-space grid
+// draws them: its "Space" markers stand on whole-number offsets, and each grid cell is drawn up
+// and to the right of the marker point it holds. Zero when the template or the grid is missing,
+// which leaves the plain rounding of the pointer.
+engine::Vector3 FootprintMiddle(TemplateId templateId) {
+    engine::GameObject* prototype = templateId == TemplateId::NONE ? nullptr : Model::Library::Library::GetTemplate(templateId);
+    engine::Transform* space = prototype ? VexmoorExtension::FindDeepChild(&prototype->transform(), "Space") : nullptr;
+    engine::Transform* gridLayer = SceneTransforms::BUILDINGMAP();
+    const engine::Tilemap* grid = gridLayer ? gridLayer->gameObject().GetComponent<engine::Tilemap>() : nullptr;
+    if (!space || space->children().empty() || !grid) return engine::Vector3::zero();
+    const engine::Vector3 root = prototype->transform().position();
+    engine::Vector3 sum;
+    for (engine::Transform* marker : space->children()) sum = sum + (marker->position() - root);
+    const engine::Vector3 cells = sum / static_cast<float>(space->children().size());
+    // The grid is regular, so one whole-number point tells where every marker's cell is drawn.
+    const engine::Vector3 probe(0.f, 0.f, grid->transform().position().z);
+    const engine::Vector3 corner = grid->CellToWorld(grid->WorldToCell(probe));
+    const engine::Vector3 size = grid->cellSize();
+    return engine::Vector3(cells.x + corner.x + size.x * 0.5f - probe.x, cells.y + corner.y + size.y * 0.5f - probe.y, 0.f);
+}
 }  // namespace
 
 void ConstructionController::Awake() {
@@ -362,7 +384,7 @@ void ConstructionController::OnPlacementInit(std::string id) {
                                               [] { ConstructionEvent::PLACEMENT_ABORTED.Raise(); });
         if (!(lastPosition.x == 0.f && lastPosition.y == 0.f)) OnClickField(true);
     } else {
-        StartCoroutine(Suggest(pre, GameExtension::ScreenToCellAlign(lastPosition)), "Suggest");
+        StartCoroutine(Suggest(pre, PointerCell(*pre, lastPosition)), "Suggest");
     }
 }
 
@@ -377,9 +399,14 @@ void ConstructionController::OnClickField(bool useLastPosition) {
             const auto touch = engine::Input::GetTouch(0).position;
             screen = engine::Vector3(touch.x, touch.y, 0.f);
         }
-        position = GameExtension::ScreenToCellAlign(screen);
+        position = PointerCell(*currentBuildingToPlace, screen);
     }
     StartCoroutine(Suggest(currentBuildingToPlace, position), "Suggest");
+}
+
+engine::Vector3 ConstructionController::PointerCell(const BuildingModel& building, const engine::Vector3& screen) const {
+    const bool turret = building.objectType == ObjectType::TURRET || building.buildingType == BuildingType::NONE;
+    return GameExtension::ScreenToCellAlign(screen, FootprintMiddle(TemplateOf(building, turret)));
 }
 
 engine::Routine ConstructionController::Suggest(std::shared_ptr<BuildingModel> placeBuilding, engine::Vector3 position) {
@@ -388,6 +415,7 @@ engine::Routine ConstructionController::Suggest(std::shared_ptr<BuildingModel> p
     ClearPlacementFlow();
     const bool turret = placeBuilding->objectType == ObjectType::TURRET || placeBuilding->buildingType == BuildingType::NONE;
     const TemplateId templateId = TemplateOf(*placeBuilding, turret);
+    previewMiddle_ = FootprintMiddle(templateId);
     engine::GameObject* go = templateId == TemplateId::NONE ? nullptr : Model::Library::Library::Instantiate(templateId);
     BuildingView* view = ViewOf(go);
     if (!view) {
@@ -419,8 +447,11 @@ engine::Routine ConstructionController::Suggest(std::shared_ptr<BuildingModel> p
 
 void ConstructionController::Update() {
     if (PlatformExtension::MobileMode() || !inPlacementMode) return;
-    if (engine::GameObject* preview = currentSuggestBuilding.get())
-        preview->transform().setPosition(GameExtension::ScreenToCellAlign(engine::Input::mousePosition()));
+    engine::GameObject* preview = currentSuggestBuilding.get();
+    if (!preview) return;
+    // The middle of the preview's cells follows the pointer, so the cells lit under the pointer
+    // are the ones a click builds on.
+    preview->transform().setPosition(GameExtension::ScreenToCellAlign(engine::Input::mousePosition(), previewMiddle_));
 }
 
 void ConstructionController::OnClick() {
@@ -435,8 +466,15 @@ void ConstructionController::OnClick() {
     currentBuildingToPlace->buildCells =
         std::make_shared<std::vector<engine::Vector3>>(GameExtension::ReadBuildCells(&preview->transform(), space));
     currentBuildingToPlace->position = preview->transform().position();
-    if (GameExtension::IsBuildingPlacementSpace(*currentBuildingToPlace))
+    if (GameExtension::IsBuildingPlacementSpace(*currentBuildingToPlace)) {
         ConstructionEvent::PLACEMENT_ACCEPTED.Raise(currentBuildingToPlace->id);
+        return;
+    }
+    // A refused click says so, as a refused order does: a warning and a red toast.
+    PlaySound(Sounds::VOX_WARNING);
+    MiniMessageEvent::MINIMESSAGE_CAST.Raise(std::make_shared<Model::Data::MiniMessageData>(
+        engine::LocalizationManager::GetTerm("message/construction/placement_blocked"),
+        Model::Basic::GraphicsConfigModel::NEGATIVE_COLOR));
 }
 
 void ConstructionController::OnPlacementAccept(std::string id) {

@@ -85,6 +85,8 @@ private:
     void TutorialHooks(const Model::Basic::BuildingModel& given);
     engine::Routine FocusAtEndOfFrame(std::shared_ptr<Model::Basic::BuildingModel> model);
     void OnClickField(bool useLastPosition);
+    // The cell to stand the building on so that the middle of its cells is under the screen point.
+    engine::Vector3 PointerCell(const Model::Basic::BuildingModel& building, const engine::Vector3& screen) const;
     engine::Routine Suggest(std::shared_ptr<Model::Basic::BuildingModel> placeBuilding, engine::Vector3 position);
     void ClearPlacementFlow();
     void DropOrders();
@@ -95,6 +97,8 @@ private:
     std::deque<std::shared_ptr<Model::Basic::BuildingModel>> deferredDirect_;
     // Each preview routine's number; an older routine whose preview was replaced stops.
     int suggestGeneration_ = 0;
+    // Where the middle of the preview's cells lies from its position.
+    engine::Vector3 previewMiddle_;
 };
 
 }  // namespace Controller

@@ -685,6 +685,13 @@ engine::Vector3 GameExtension::ScreenToCellAlign(const engine::Vector3& position
     return engine::Vector3(static_cast<float>(R(world.x)), static_cast<float>(R(world.y)), GraphicsConfigModel::Z_BUILDING);
 }
 
+engine::Vector3 GameExtension::ScreenToCellAlign(const engine::Vector3& position, const engine::Vector3& middle) {
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Vector3 world = camera ? camera->ScreenToWorldPoint(position) : position;
+    if (!camera) engine::Debug::LogError("GameExtension:ScreenToCellAlign NO MAIN CAMERA");
+    return engine::Vector3(static_cast<float>(R(world.x - middle.x)), static_cast<float>(R(world.y - middle.y)), GraphicsConfigModel::Z_BUILDING);
+}
+
 engine::Vector3 GameExtension::WorldToCellAlign(const engine::Vector3& position) {
     return engine::Vector3(static_cast<float>(R(position.x)), static_cast<float>(R(position.y)), -1.5f);
 }

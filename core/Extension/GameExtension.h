@@ -154,6 +154,9 @@ public:
 
     // Cell alignment: x and y rounded (halves to even), at the depth of placed buildings.
     static engine::Vector3 ScreenToCellAlign(const engine::Vector3& position);
+    // The whole-number cell for a building whose cells have their middle `middle` away from its
+    // position, chosen so that this middle lies nearest the world point under the screen point.
+    static engine::Vector3 ScreenToCellAlign(const engine::Vector3& position, const engine::Vector3& middle);
     static engine::Vector3 WorldToCellAlign(const engine::Vector3& position);
     static engine::Vector3 ExoSourceToBuildspaceCell(const engine::Vector3& position);
 

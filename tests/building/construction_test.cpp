@@ -1,6 +1,7 @@
 // The road from an order to a building on the map: confirmation and the store of ordered
 // buildings, the headquarters and mission buildings of a new map, the construction level,
 // placement mode with its preview, and the once-a-second behaviour of standing buildings.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,23 @@ protected:
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
         engine::Input::InjectMousePosition(engine::Vector2(s.x, s.y));
         Step(1);
+    }
+    engine::Tilemap* Grid() {
+        engine::Transform* layer = Model::Strings::SceneTransforms::BUILDINGMAP();
+        return layer ? layer->gameObject().GetComponent<engine::Tilemap>() : nullptr;
+    }
+    // The middle of the grid cells a preview at `at` takes, as the grid draws them.
+    engine::Vector3 MiddleOfCells(engine::GameObject& preview) {
+        engine::Transform* space = nullptr;
+        const auto cells = Extension::GameExtension::ReadBuildCells(&preview.transform(), space);
+        engine::Vector3 sum;
+        for (const auto& c : cells) sum = sum + Grid()->CellToWorld(Grid()->WorldToCell(c)) + Grid()->cellSize() * 0.5f;
+        return sum / static_cast<float>(cells.size());
+    }
+    // Points at the middle of the cells a building standing at the whole-number point would take.
+    void AimAt(engine::GameObject& preview, engine::Vector3 cell) {
+        const engine::Vector3 offset = MiddleOfCells(preview) - preview.transform().position();
+        PointAt(engine::Vector3(cell.x + offset.x, cell.y + offset.y, 0.f));
     }
 
     ConstructionController* controller_ = nullptr;
@@ -378,18 +396,35 @@ TEST_F(ConstructionTest, DesktopPreviewFollowsThePointerAndAClickPlacesOnlyOnGre
     EXPECT_EQ(controller_->currentSuggestBuilding->name(), "SuggestBuilding");
     EXPECT_EQ(order->stateType, Model::Enum::BuildingStateType::CONSTRUCTION) << "the order is not the preview";
 
-    for (const engine::Vector3 p : {engine::Vector3(1.2f, 0.9f, 0.f), engine::Vector3(1.6f, 0.9f, 0.f), engine::Vector3(-4.3f, 2.5f, 0.f)}) {
+    // The preview moves cell by cell, and the middle of its cells follows the pointer: the
+    // pointer's own cell is always one the building would take.
+    ASSERT_NE(Grid(), nullptr);
+    engine::GameObject& preview0 = *controller_->currentSuggestBuilding;
+    for (const engine::Vector3 p : {engine::Vector3(1.2f, 0.9f, 0.f), engine::Vector3(1.6f, 0.9f, 0.f), engine::Vector3(-4.3f, 2.5f, 0.f),
+                                    engine::Vector3(0.74f, 0.79f, 0.f), engine::Vector3(0.76f, 0.81f, 0.f)}) {
         PointAt(p);
-        const auto at = controller_->currentSuggestBuilding->transform().position();
-        EXPECT_EQ(at, engine::Vector3(std::nearbyint(p.x), std::nearbyint(p.y), -1.5f)) << p.x << "," << p.y;
+        const auto at = preview0.transform().position();
+        EXPECT_EQ(at, engine::Vector3(std::nearbyint(at.x), std::nearbyint(at.y), -1.5f)) << p.x << "," << p.y;
+        const engine::Vector3 middle = MiddleOfCells(preview0);
+        EXPECT_LE(std::fabs(middle.x - p.x), 0.5f) << p.x << "," << p.y;
+        EXPECT_LE(std::fabs(middle.y - p.y), 0.5f) << p.x << "," << p.y;
+        engine::Transform* space = nullptr;
+        bool holds = false;
+        for (const auto& c : Extension::GameExtension::ReadBuildCells(&preview0.transform(), space))
+            holds = holds || (Grid()->WorldToCell(c).x == Grid()->WorldToCell(p).x && Grid()->WorldToCell(c).y == Grid()->WorldToCell(p).y);
+        EXPECT_TRUE(holds) << "the pointer's cell at " << p.x << "," << p.y << " is not the preview's";
     }
-    // A 2 x 2 footprint at (2, 1) reaches (3, 2): refused, nothing happens.
-    PointAt({2.f, 1.f, 0.f});
+    // A 2 x 2 footprint at (2, 1) reaches (3, 2): refused with a warning, and placing goes on.
+    AimAt(preview0, {2.f, 1.f, 0.f});
+    ASSERT_EQ(preview0.transform().position(), engine::Vector3(2.f, 1.f, -1.5f));
     InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 0);
     EXPECT_TRUE(controller_->inPlacementMode);
+    ASSERT_EQ(CountOf("MiniMessageEvent.MINIMESSAGE_CAST"), 1);
+    EXPECT_EQ(raises()[static_cast<std::size_t>(IndexOf("MiniMessageEvent.MINIMESSAGE_CAST"))].args.dump().find("Placed"), std::string::npos);
+    ClearRaises();
 
-    PointAt({-3.f, 1.f, 0.f});
+    AimAt(preview0, {-3.f, 1.f, 0.f});
     engine::Ref<engine::GameObject> preview = controller_->currentSuggestBuilding;
     InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 1);
@@ -420,12 +455,16 @@ TEST_F(ConstructionTest, PhoneTapShowsThePreviewAndReportsThePlacementTestThreeF
     ASSERT_TRUE(accept && cancel);
     Step(1);
     EXPECT_FALSE(controller_->currentSuggestBuilding) << "no last cell: no preview until a tap";
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint({-2.f, 3.f, 0.f});
+    // A tap on the middle of the block from (-2, 3) puts the preview there.
+    ASSERT_NE(Grid(), nullptr);
+    const engine::Vector3 corner = Grid()->CellToWorld(Grid()->WorldToCell({-2.f, 3.f, 0.f}));
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(corner + Grid()->cellSize());
     engine::Input::InjectMousePosition(engine::Vector2(s.x, s.y));
     Step(1);
     ClearRaises();
     InputEvent::CLICK_NO_UI_NO_HOLD.Raise();
     ASSERT_TRUE(controller_->currentSuggestBuilding);
+    EXPECT_EQ(controller_->currentSuggestBuilding->transform().position(), engine::Vector3(-2.f, 3.f, -1.5f));
     Step(2);
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_POSSIBLE"), 0);
     Step(1);

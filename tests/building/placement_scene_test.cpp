@@ -14,6 +14,8 @@
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
 #include "core/Model/Basic/GamePlayModel.h"
+#include "core/Model/Basic/ProjectileModel.h"
+#include "core/Model/Basic/TurretModel.h"
 #include "core/Model/Event/InputEvent.h"
 #include "core/Model/Event/MissionEvent.h"
 #include "core/Model/Event/UIEvent.h"
@@ -29,6 +31,7 @@
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Tile.h"
+#include "engine/TextLabel.h"
 #include "engine/Tilemap.h"
 #include "harness/CoreTestFixture.h"
 #include "ui/Controller/UIHUDController.h"
@@ -117,7 +120,11 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
         was = now;
         return still;
     }, 900));
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(target);
+    // The player aims at the middle of the block the grid shows (each cell is drawn up and to
+    // the right of its marker point), and the building takes the block.
+    const engine::Vector3 cellMiddle = Grid()->CellToWorld(Grid()->WorldToCell(target)) + Grid()->cellSize() * 0.5f - target;
+    const engine::Vector3 aim(target.x + 0.5f + cellMiddle.x, target.y + 0.5f + cellMiddle.y, 0.f);
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(aim);
     engine::Input::InjectMousePosition(engine::Vector2(s.x, s.y));
     Step(2);
     ClickAt(engine::Vector2(s.x, s.y));
@@ -144,7 +151,7 @@ TEST_F(PlacementSceneTest, ClickOnFreeCellsPlacesAndTheRingGoesRoundThePicture) 
     EXPECT_NEAR(middle.y, picture->position().y, 0.05f);
 }
 
-TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
+TEST_F(PlacementSceneTest, HarvestGainsShowUnderTheHudPopupsAndMenus) {
     Extension::GameExtension::AddHarvestEffect(TemplateId::RESOURCE_CASH_HARVESTING, hq_->position, 25);
     Step(1);
     auto order = [&](const std::string& name) {
@@ -154,8 +161,8 @@ TEST_F(PlacementSceneTest, HarvestGainsShowOverTheHudButUnderPopupsAndMenus) {
     };
     const int gain = order("HarvestText");
     ASSERT_NE(gain, -1000) << "no gain text";
-    EXPECT_GT(gain, order("MainUI"));
-    for (const char* cover : {"Popups", "Loading_Screen"}) {
+    // A world effect stays under every canvas: the HUD's panels, its toasts and minimap too.
+    for (const char* cover : {"MainUI", "HUD", "Popups", "Loading_Screen"}) {
         ASSERT_NE(order(cover), -1000) << cover;
         EXPECT_LT(gain, order(cover)) << cover;
     }
@@ -209,6 +216,22 @@ TEST_F(PlacementSceneTest, AButtonThatClosesItsPanelOnTheReleaseIsNoClickOnTheMa
     EXPECT_EQ(CountOf("InputEvent.CLICK_NO_UI"), 0) << "the map behind the closed menu got the click";
     EXPECT_EQ(CountOf("ConstructionEvent.PLACEMENT_ACCEPTED"), 0);
     EXPECT_TRUE(controller_->inPlacementMode);
+}
+
+TEST_F(PlacementSceneTest, TheSelectionPanelPrintsAWholeFireRateWhole) {
+    // One attack in 1.2 s, which the design data keeps as 1.667 attacks per two seconds.
+    auto turret = Extension::ModelExtension::ToModel(Model::Enum::TurretType::PAK);
+    ASSERT_NE(turret, nullptr);
+    ASSERT_FLOAT_EQ(turret->fireInterval, 1.667f);
+    ASSERT_TRUE(!turret->weapons.empty() && turret->weapons[0] && turret->weapons[0]->dmg > 0);
+    auto* hud = SceneTransforms::MAINUI()->gameObject().GetComponent<Controller::UIHUDController>();
+    ASSERT_NE(hud, nullptr);
+    hud->DisplayBuilding(turret);
+    const std::string text = hud->gainText->text();
+    const float shown = 1.f / (2.f / turret->fireInterval) * static_cast<float>(turret->weapons.at(0)->dmg);
+    const std::string whole = std::to_string(static_cast<int>(std::lround(shown))) + "<size=14>/s</size>";
+    EXPECT_NE(text.find(": " + whole), std::string::npos) << text;
+    EXPECT_EQ(text.find('.'), std::string::npos) << text;
 }
 
 }  // namespace

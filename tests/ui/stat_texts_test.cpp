@@ -133,6 +133,16 @@ TEST(StatTextsTest, TurretsShareTheirRateOverTheWeaponsAndKeepFractions) {
         {2.f, {{.dmg = 10, .cx = 3, .cy = 2, .salves = 4}}, "280" + kRate},
         {1.f, {{.dmg = 10, .homing = true}}, "5" + H + kRate},
         {1.f, {}, "0" + kRate},  // nothing to share out over
+        // The data's three decimals of attacks per two seconds: whole rates print whole, the
+        // rest keep their fraction.
+        {1.667f, {{.dmg = 18}}, "15" + kRate},      // one attack in 1.2 s
+        {13.333f, {{.dmg = 6}}, "40" + kRate},      // one in 0.15 s
+        {13.333f, {{.dmg = 3}}, "20" + kRate},
+        {3.333f, {{.dmg = 15}}, "25" + kRate},
+        {1.333f, {{.dmg = 48}}, "32" + kRate},
+        {1.667f, {{.dmg = 45}}, "37.5075" + kRate},  // 37.5 lies beyond what the data can tell
+        {13.333f, {{.dmg = 1}}, "6.6665" + kRate},
+        {0.f, {{.dmg = 10}}, "0" + kRate},          // a turret that never fires
     };
     for (const Case& c : cases) {
         TurretModel t;

@@ -37,7 +37,7 @@ TEST_F(TermTableTest, KeyConstantsKeepLeadingSlashesAndUnderscores) {
     for (const Case& c : cases) EXPECT_EQ(c.key, c.expected);
 
     // One key per term, each one the shipped table knows.
-    EXPECT_EQ(TermTable::KEYS.size(), 455u);
+    EXPECT_EQ(TermTable::KEYS.size(), 456u);
     std::set<std::string_view> unique(TermTable::KEYS.begin(), TermTable::KEYS.end());
     EXPECT_EQ(unique.size(), TermTable::KEYS.size());
     for (std::string_view key : TermTable::KEYS) EXPECT_TRUE(LocalizationManager::HasTerm(key)) << key;

@@ -72,7 +72,9 @@ TEST_F(ConstructionWindowTest, MissionShowsItsHeadquartersAndAClickPlacesAnOrder
             }
         }
     ASSERT_TRUE(found) << "no free block beside the headquarters";
-    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(target);
+    // The player aims at the middle of the green block: its cells lie up and to the right of
+    // their marker points, by the (0.25, 0.3) the green test above reads them at.
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(target + engine::Vector3(0.75f, 0.8f, 0.f));
     engine::Input::InjectMousePosition(engine::Vector2(s.x, s.y));
     Step(3);
     Shot("construction_during.png");

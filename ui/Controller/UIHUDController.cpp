@@ -283,8 +283,52 @@ void UIHUDController::DisplayObject(std::shared_ptr<ObjectModel> model) {
     }
     SetText(nameText.get(), model ? model->name : "");
     SetText(sublineText.get(), model ? model->subline : "");
+    FitSelectionTexts();
     HandleImage(model.get());
     EnframeObject();
+}
+
+// A long name ("Level-up: Twin Rotary Gun", "Recycling Station") would wrap into the description
+// below it. The name first shrinks to stay on one line, down to a floor; a name longer still
+// takes two lines. The description then starts under the name and keeps to the room left above
+// the panel's lower boxes, shrinking its own text when it would run past that room.
+void UIHUDController::FitSelectionTexts() {
+    engine::TextLabel* name = nameText.get();
+    engine::TextLabel* subline = sublineText.get();
+    auto* nameRect = name ? engine::RectTransform::Of(&name->transform()) : nullptr;
+    auto* sublineRect = subline ? engine::RectTransform::Of(&subline->transform()) : nullptr;
+    if (!nameRect || !sublineRect) return;
+    auto remember = [](TextBox& box, engine::TextLabel& label, engine::RectTransform& rect) {
+        if (box.known) return;
+        box = TextBox{true, label.fontSize, rect.anchoredPosition(), rect.sizeDelta()};
+    };
+    remember(nameBox_, *name, *nameRect);
+    remember(sublineBox_, *subline, *sublineRect);
+    constexpr float kMinNameSize = 13.f, kMinSublineSize = 10.f, kGap = 2.f;
+
+    name->fontSize = nameBox_.fontSize;
+    name->wordWrap = true;
+    nameRect->setSizeDelta(nameBox_.size);
+    while (name->fontSize > kMinNameSize && name->preferredWidth() > nameBox_.size.x) name->fontSize -= 1.f;
+    const float nameHeight = std::max(nameBox_.size.y, name->preferredHeight());
+    nameRect->setSizeDelta(engine::Vector2(nameBox_.size.x, nameHeight));
+
+    // The description's box ends where the scene ends it; it starts under the name.
+    const float bottom = sublineBox_.position.y - sublineBox_.size.y;
+    const float top = std::min(sublineBox_.position.y, nameBox_.position.y - nameHeight - kGap);
+    const float height = std::max(0.f, top - bottom);
+    sublineRect->setAnchoredPosition(engine::Vector2(sublineBox_.position.x, top));
+    sublineRect->setSizeDelta(engine::Vector2(sublineBox_.size.x, height));
+    subline->fontSize = sublineBox_.fontSize;
+    while (subline->fontSize > kMinSublineSize && subline->preferredHeight() > height) subline->fontSize -= 1.f;
+
+    // The hit points under the picture ("976/1001") stay on their one line.
+    if (engine::TextLabel* hp = hpText.get(); hp && engine::RectTransform::Of(&hp->transform())) {
+        if (hpFontSize_ <= 0.f) hpFontSize_ = hp->fontSize;
+        hp->fontSize = hpFontSize_;
+        const float width = engine::RectTransform::Of(&hp->transform())->rect().width;
+        while (hp->fontSize > kMinSublineSize && hp->preferredWidth() > width) hp->fontSize -= 1.f;
+    }
 }
 
 void UIHUDController::DisplayResource(std::shared_ptr<Model::Basic::ResourceModel> model) { DisplayObject(model); }
@@ -292,7 +336,8 @@ void UIHUDController::DisplayResource(std::shared_ptr<Model::Basic::ResourceMode
 void UIHUDController::HandleImage(const ObjectModel* model) {
     engine::Image* image = displayImage.get();
     if (!image) return;
-    if (!model) {
+    // Without a picture the image would draw a plain white box.
+    if (!model || !model->sprite) {
         image->sprite = nullptr;
         image->color = GraphicsConfigModel::INVISIBLE_COLOR;
         return;

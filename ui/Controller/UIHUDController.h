@@ -70,6 +70,8 @@ protected:
 
 private:
     void HandleImage(const Model::Basic::ObjectModel* model);
+    // Fits the selection's name and description into the panel (see the definition).
+    void FitSelectionTexts();
     void SetCostText(const Model::Basic::CostsGainModel& model);
     void ShowBackground(engine::Image* image, bool shown);
     engine::Routine OnDelayedMissionInfo();
@@ -79,6 +81,14 @@ private:
     void OnUnframeForced() { UnframeObject(); }
 
     bool ringDrawerReported_ = false;
+    // The name and description boxes as the scene lays them out, before any fitting.
+    struct TextBox {
+        bool known = false;
+        float fontSize = 0.f;
+        engine::Vector2 position, size;
+    };
+    TextBox nameBox_, sublineBox_;
+    float hpFontSize_ = 0.f;
 };
 
 }  // namespace Controller

@@ -150,6 +150,12 @@ std::string UIExtension::ToDamagePerSecond(const Model::Basic::TurretModel& mode
         const float perSecond = 1.f / (2.f / model.fireInterval);
         const float dmg = static_cast<float>(m->dmg);
         value = perSecond / static_cast<float>(n) * ((ClusterProduct(*m) * dmg + dmg) * static_cast<float>(m->salves));
+        // The design data keeps the attacks per two seconds to three decimals (1.667 for one
+        // attack in 1.2 s), so a rate that is a whole number comes out a little off it (15.003,
+        // 39.999). Within what those three decimals allow, the whole number is shown.
+        const double whole = std::nearbyint(static_cast<double>(value));
+        const double slack = std::fabs(static_cast<double>(value)) * (0.0005 / std::fabs(static_cast<double>(model.fireInterval)) + 1e-6);
+        if (std::isfinite(value) && std::fabs(static_cast<double>(value) - whole) <= slack) value = static_cast<float>(whole);
     }
     return FloatText(value) + AddProjectileIcons(*m) + kRateSuffix;
 }

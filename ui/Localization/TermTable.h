@@ -499,6 +499,8 @@ public:
         static constexpr const char* NOTENOUGHRESOURCES_TERM = "message/construction/notenoughresources";
         static std::string PLACED() { return Text(PLACED_TERM); }
         static constexpr const char* PLACED_TERM = "message/construction/placed";
+        static std::string PLACEMENT_BLOCKED() { return Text(PLACEMENT_BLOCKED_TERM); }
+        static constexpr const char* PLACEMENT_BLOCKED_TERM = "message/construction/placement_blocked";
     };
     struct MESSAGE_RESEARCH {
         static std::string PERFORM() { return Text(PERFORM_TERM); }
@@ -1163,8 +1165,8 @@ public:
         static constexpr const char* SUBLINE_TERM = "weapons/empstrike/subline";
     };
 
-    // All 455 keys in table order.
-    static constexpr std::array<std::string_view, 455> KEYS{{
+    // All 456 keys in table order.
+    static constexpr std::array<std::string_view, 456> KEYS{{
         "ads/reward_headline",
         "ads/reward_subline",
         "battle/baseunderattack",
@@ -1375,6 +1377,7 @@ public:
         "message/construction/constructing",
         "message/construction/notenoughresources",
         "message/construction/placed",
+        "message/construction/placement_blocked",
         "message/research/perform",
         "message/research/perform_mini",
         "message/superweapon/launched",

@@ -32,6 +32,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "world/Tool/CameraShakePresets.h"
+#include "world/View/Terrain/TerrainWallView.h"
 
 VEXMOOR_REGISTER_COMPONENT(Controller::CameraController, "CameraController");
 
@@ -248,9 +249,24 @@ void CameraController::OnClickField() {
         screen = engine::Input::mousePosition();
     }
     const engine::Vector3 origin = mainCam->ScreenToWorldPoint(screen);
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, engine::Vector3(0.f, 0.f, 1.f), hit) || !hit.collider) return;
-    engine::GameObject& object = hit.collider->gameObject();
+    // A terrain wall blocks its whole cell, far more than its strip of picture, and stands in
+    // front of the deposits and rifts beside it: the first map object behind it on the ray is
+    // what the player clicked. A wall alone on the ray is still the nearest hit.
+    const std::vector<engine::RaycastHit> hits = engine::Physics::RaycastAll(origin, engine::Vector3(0.f, 0.f, 1.f));
+    const auto isWall = [](const engine::RaycastHit& h) { return h.collider->gameObject().GetComponent<View::Terrain::TerrainWallView>() != nullptr; };
+    const engine::RaycastHit* chosen = nullptr;
+    for (const engine::RaycastHit& hit : hits) {
+        if (!hit.collider) continue;
+        if (!chosen) {
+            chosen = &hit;
+            if (!isWall(hit)) break;
+        } else if (!isWall(hit) && hit.collider->gameObject().GetComponent<View::Generic::ObjectView>()) {
+            chosen = &hit;
+            break;
+        }
+    }
+    if (!chosen) return;
+    engine::GameObject& object = chosen->collider->gameObject();
     auto* view = object.GetComponent<View::Generic::ObjectView>();
     if (!view || IsMine(*view)) return;
     UIEvent::OBJECT_SELECTED.Raise(&object);

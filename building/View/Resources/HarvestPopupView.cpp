@@ -15,9 +15,9 @@
 namespace View::Resources {
 
 namespace {
-// Above the HUD, so the gain stays readable over a panel edge, but under the popups and menus
-// (from 50 on), which cover the map.
-constexpr int kOverlayOrder = 30;
+// A gain belongs to the map: it shows over the map but under every canvas in front of it, the
+// toasts and minimap (10), the HUD panels (20), the popups and menus (from 50 on).
+constexpr int kOverlayOrder = 0;
 }  // namespace
 
 engine::TextLabel* HarvestPopupView::overlayLabel() const { return label_.get(); }
