@@ -9,6 +9,8 @@
 #include "building/Controller/SuperWeaponController.h"
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
+#include "combat/Extension/BattleExtension.h"
+#include "combat/View/Turrets/TurretView.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/ModelExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
@@ -983,18 +985,41 @@ std::vector<engine::Vector3> AutoPlayer::FreeRiftsInWeb() const {
 // An enemy that keeps a wave from ending: long after the last group came in, the few left
 // on the map are hunted, the nearest first.
 std::optional<engine::Vector3> AutoPlayer::Straggler() const {
-    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return std::nullopt;
+    engine::Transform* unit = StragglerUnit();
+    return unit ? std::optional<engine::Vector3>(unit->position()) : std::nullopt;
+}
+
+engine::Transform* AutoPlayer::StragglerUnit() const {
+    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return nullptr;
     const auto hq = Headquarters();
     const auto live = Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies);
-    if (!hq || live.empty() || live.size() > 12) return std::nullopt;
-    std::optional<engine::Vector3> nearest;
+    if (!hq || live.empty() || live.size() > 12) return nullptr;
+    engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* enemy : live)
         if (const float d = Distance2D(*hq, enemy->position()); d < best) {
             best = d;
-            nearest = enemy->position();
+            nearest = enemy;
         }
     return nearest;
+}
+
+bool AutoPlayer::FitsKind(const TurretModel& turret, engine::Transform* unit) {
+    return unit && !IsMine(turret.turretType) && Extension::BattleExtension::HasFittingDefenseType(turret, unit);
+}
+
+bool AutoPlayer::CanHit(const TurretModel& turret, engine::Transform* unit) {
+    if (!unit || IsMine(turret.turretType) || !turret.hasEnergy) return false;
+    const engine::GameObject* object = turret.buildingObject.get();
+    const auto* view = object ? object->GetComponent<View::Turrets::TurretView>() : nullptr;
+    // The reach is measured from where the turret's shots leave, as the turret itself does.
+    return view && Extension::BattleExtension::HasFireCondition(turret, view->FirePosition(), unit);
+}
+
+bool AutoPlayer::Covered(engine::Transform* unit) {
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()); t && CanHit(*t, unit)) return true;
+    return false;
 }
 
 std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
@@ -1137,8 +1162,13 @@ std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turr
     return out;
 }
 
+// While a straggler is about, the longest reach that can hit it is wanted; a turret that cannot
+// hit its kind falls behind every one that can, however many anti-air turrets stand already.
 float AutoPlayer::HuntBonus(const TurretModel& turret) const {
-    return Straggler() ? static_cast<float>(turret.range) * 1.5f : 0.f;
+    engine::Transform* straggler = StragglerUnit();
+    if (!straggler) return 0.f;
+    if (!FitsKind(turret, straggler)) return -200.f;
+    return static_cast<float>(turret.range) * 1.5f;
 }
 
 // The point nearest the headquarters at which an enemy has been seen so far.
@@ -1157,16 +1187,15 @@ engine::Vector3 AutoPlayer::ClosestSeen(engine::Transform* enemy, const engine::
 
 // The turret that reaches a straggler no turret covers yet, or the web toward where it can stand.
 BuildingItemView* AutoPlayer::HuntItem() const {
-    const auto straggler = Straggler();
-    if (!straggler) return nullptr;
-    for (const auto& b : ConstructionModel::constructedBuildings)
-        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()))
-            if (Distance2D(PositionOf(*b), *straggler) <= static_cast<float>(t->range)) return nullptr;
+    engine::Transform* straggler = StragglerUnit();
+    // A turret nearby that cannot hit it (a ground turret under a plane) does not count.
+    if (!straggler || Covered(straggler)) return nullptr;
     // Cash is saved up for, but not exogas or materials: they come too slowly, and saving here
     // holds back every other order.
     BuildingItemView* hunter = BestTurretItem();
     const TurretModel* model = TurretOf(hunter);
-    if (!model || ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
+    if (!model || !FitsKind(*model, straggler)) return nullptr;
+    if (ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
     for (const auto& p : ReachCandidates(*model))
         if (GameExtension::IsInEnergyRange(p)) return hunter;
     BuildingItemView* turbine = FindBuildingItem(BuildingType::WIND_TURBINE);

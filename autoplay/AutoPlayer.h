@@ -62,6 +62,15 @@ public:
         : BaseController(other), mode(other.mode), gameTimeLimit(other.gameTimeLimit), reportPath(other.reportPath),
           quitAtEnd(other.quitAtEnd) {}
 
+    // Whether a turret that stands can fire at the unit now: powered, able to hit its kind (a
+    // plane, or a unit on the ground or at sea) and within the reach its fire condition measures.
+    // Mines lie in wait and cover nothing.
+    static bool CanHit(const Model::Basic::TurretModel& turret, engine::Transform* unit);
+    // Some turret that stands can hit the unit.
+    static bool Covered(engine::Transform* unit);
+    // Whether turrets of this kind could hit the unit at all, wherever they stood.
+    static bool FitsKind(const Model::Basic::TurretModel& turret, engine::Transform* unit);
+
     Mode mode = Mode::Defend;
     // Game seconds from the start of the game after which the run ends as a timeout; 0 for none.
     float gameTimeLimit = 0.f;
@@ -151,6 +160,7 @@ private:
     std::optional<engine::Vector3> FarTarget() const;
     std::optional<engine::Vector3> NearestPortal() const;
     std::optional<engine::Vector3> Straggler() const;
+    engine::Transform* StragglerUnit() const;
     // Defence.
     bool StealthEnemySeen() const;
     View::UI::BuildingItemView* DefenceItem();
