@@ -535,7 +535,7 @@ int AutoPlayer::OrdersRunning() const {
 
 // The best turret on offer: the highest tier, all-round before specialists, with an anti-air
 // turret in every four once planes have a reason to come.
-BuildingItemView* AutoPlayer::BestTurretItem() const {
+BuildingItemView* AutoPlayer::BestTurretItem(bool hunting) const {
     int antiAir = 0, total = 0;
     for (const auto& b : ConstructionModel::constructedBuildings)
         if (const auto* t = dynamic_cast<const TurretModel*>(b.get())) {
@@ -554,7 +554,7 @@ BuildingItemView* AutoPlayer::BestTurretItem() const {
         if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
         // Out of reach for now: still a choice, but the affordable ones come first.
         if (!Affordable(*t)) score -= ScarcityPenalty(*t);
-        score += HuntBonus(*t);
+        score += HuntBonus(*t, hunting);
         if (score > bestScore) {
             bestScore = score;
             best = item;
@@ -645,6 +645,10 @@ bool AutoPlayer::OrderNext() {
         if (int r = need(planned < m->energyAmount, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
     }
     if (int r = need(turrets < target / 2, BestTurretItem())) return r > 0;
+    // Once the enemy's fire reaches the headquarters, walls in front of the turrets come with the
+    // first line: they take the shots that would fly on to the base.
+    if (!saving && HeadquartersHit())
+        if (int r = need(Count(BuildingType::WALL) < std::min(20, turrets / 2), FindBuildingItem(BuildingType::WALL))) return r > 0;
     if (!saving)
         if (int r = need(true, ClimbItem())) return r > 0;
     if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 24, FindBuildingItem(BuildingType::WIND_TURBINE)))
@@ -941,6 +945,12 @@ std::optional<engine::Vector3> AutoPlayer::Headquarters() const {
     return std::nullopt;
 }
 
+bool AutoPlayer::HeadquartersHit() const {
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == BuildingType::HEADQUARTERS && b->hp < b->maxHp) return true;
+    return false;
+}
+
 std::vector<engine::Vector3> AutoPlayer::OwnPositions(bool turrets, BuildingType type) const {
     std::vector<engine::Vector3> out;
     for (const auto& b : ConstructionModel::constructedBuildings) {
@@ -1162,12 +1172,13 @@ std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turr
     return out;
 }
 
-// While a straggler is about, the longest reach that can hit it is wanted; a turret that cannot
-// hit its kind falls behind every one that can, however many anti-air turrets stand already.
-float AutoPlayer::HuntBonus(const TurretModel& turret) const {
+// While a straggler is about, the longest reach is wanted. The hunter itself must hit its kind:
+// a turret that cannot falls behind every one that can, however many anti-air turrets stand
+// already; the base's own turrets keep their usual mix.
+float AutoPlayer::HuntBonus(const TurretModel& turret, bool hunting) const {
     engine::Transform* straggler = StragglerUnit();
     if (!straggler) return 0.f;
-    if (!FitsKind(turret, straggler)) return -200.f;
+    if (hunting && !FitsKind(turret, straggler)) return -200.f;
     return static_cast<float>(turret.range) * 1.5f;
 }
 
@@ -1192,7 +1203,7 @@ BuildingItemView* AutoPlayer::HuntItem() const {
     if (!straggler || Covered(straggler)) return nullptr;
     // Cash is saved up for, but not exogas or materials: they come too slowly, and saving here
     // holds back every other order.
-    BuildingItemView* hunter = BestTurretItem();
+    BuildingItemView* hunter = BestTurretItem(true);
     const TurretModel* model = TurretOf(hunter);
     if (!model || !FitsKind(*model, straggler)) return nullptr;
     if (ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;

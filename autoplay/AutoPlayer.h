@@ -133,7 +133,8 @@ private:
     bool Order(View::UI::BuildingItemView* item);
     View::UI::BuildingItemView* FindBuildingItem(Model::Enum::BuildingType type) const;
     View::UI::BuildingItemView* FindTurretItem(Model::Enum::TurretType type) const;
-    View::UI::BuildingItemView* BestTurretItem() const;
+    // Hunting, a turret that cannot hit the straggler's kind is passed over.
+    View::UI::BuildingItemView* BestTurretItem(bool hunting = false) const;
     View::UI::BuildingItemView* ClimbItem() const;
     std::vector<View::UI::BuildingItemView*> BuildingItems(bool turrets) const;
     std::vector<View::UI::BaseUpgradeItemView*> ResearchItems() const;
@@ -151,6 +152,8 @@ private:
 
     // What the map shows.
     std::optional<engine::Vector3> Headquarters() const;
+    // A headquarters below its full hit points.
+    bool HeadquartersHit() const;
     std::vector<engine::Vector3> OwnPositions(bool turrets, Model::Enum::BuildingType type = Model::Enum::BuildingType::NONE) const;
     int Count(Model::Enum::BuildingType type) const;
     int TurretCount() const;
@@ -167,7 +170,7 @@ private:
     float ScarcityPenalty(const Model::Basic::TurretModel& turret) const;
     std::vector<engine::Vector3> GuardCandidates() const;
     std::vector<engine::Vector3> ReachCandidates(const Model::Basic::TurretModel& turret) const;
-    float HuntBonus(const Model::Basic::TurretModel& turret) const;
+    float HuntBonus(const Model::Basic::TurretModel& turret, bool hunting) const;
     engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
     View::UI::BuildingItemView* HuntItem() const;
     View::UI::BuildingItemView* HarvestWebItem() const;
