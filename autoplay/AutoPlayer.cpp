@@ -645,10 +645,10 @@ bool AutoPlayer::OrderNext() {
         if (int r = need(planned < m->energyAmount, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
     }
     if (int r = need(turrets < target / 2, BestTurretItem())) return r > 0;
-    // Once the enemy's fire reaches the headquarters, walls in front of the turrets come with the
-    // first line: they take the shots that would fly on to the base.
+    // Once enemy fire reaches the headquarters, a few walls in front of the turrets come before
+    // the climb: they take the shots that would fly on to the base.
     if (!saving && HeadquartersHit())
-        if (int r = need(Count(BuildingType::WALL) < std::min(20, turrets / 2), FindBuildingItem(BuildingType::WALL))) return r > 0;
+        if (int r = need(Count(BuildingType::WALL) < std::min(10, turrets / 4), FindBuildingItem(BuildingType::WALL))) return r > 0;
     if (!saving)
         if (int r = need(true, ClimbItem())) return r > 0;
     if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 24, FindBuildingItem(BuildingType::WIND_TURBINE)))
