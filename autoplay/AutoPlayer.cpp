@@ -9,6 +9,8 @@
 #include "building/Controller/SuperWeaponController.h"
 #include "building/View/Resources/ExogasView.h"
 #include "building/View/Resources/MaterialView.h"
+#include "combat/Extension/BattleExtension.h"
+#include "combat/View/Turrets/TurretView.h"
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/ModelExtensionHooks.h"
 #include "core/Extension/VexmoorExtension.h"
@@ -542,7 +544,7 @@ int AutoPlayer::OrdersRunning() const {
 
 // The best turret on offer: the highest tier, all-round before specialists, with an anti-air
 // turret in every four once planes have a reason to come.
-BuildingItemView* AutoPlayer::BestTurretItem() const {
+BuildingItemView* AutoPlayer::BestTurretItem(bool hunting) const {
     int antiAir = 0, total = 0;
     for (const auto& b : ConstructionModel::constructedBuildings)
         if (const auto* t = dynamic_cast<const TurretModel*>(b.get())) {
@@ -561,7 +563,7 @@ BuildingItemView* AutoPlayer::BestTurretItem() const {
         if (!wantAir && t->defenseType == Model::Enum::DefenseType::ANTI_AIR) score -= 12.f;
         // Out of reach for now: still a choice, but the affordable ones come first.
         if (!Affordable(*t)) score -= ScarcityPenalty(*t);
-        score += HuntBonus(*t);
+        score += HuntBonus(*t, hunting);
         if (score > bestScore) {
             bestScore = score;
             best = item;
@@ -652,6 +654,10 @@ bool AutoPlayer::OrderNext() {
         if (int r = need(planned < m->energyAmount, FindBuildingItem(BuildingType::POWER_PLANT))) return r > 0;
     }
     if (int r = need(turrets < target / 2, BestTurretItem())) return r > 0;
+    // Once enemy fire reaches the headquarters, a few walls in front of the turrets come before
+    // the climb: they take the shots that would fly on to the base.
+    if (!saving && HeadquartersHit())
+        if (int r = need(Count(BuildingType::WALL) < std::min(10, turrets / 4), FindBuildingItem(BuildingType::WALL))) return r > 0;
     if (!saving)
         if (int r = need(true, ClimbItem())) return r > 0;
     if (int r = need(HasFarTarget() && Count(BuildingType::WIND_TURBINE) < 24, FindBuildingItem(BuildingType::WIND_TURBINE)))
@@ -948,6 +954,12 @@ std::optional<engine::Vector3> AutoPlayer::Headquarters() const {
     return std::nullopt;
 }
 
+bool AutoPlayer::HeadquartersHit() const {
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (b && b->buildingType == BuildingType::HEADQUARTERS && b->hp < b->maxHp) return true;
+    return false;
+}
+
 std::vector<engine::Vector3> AutoPlayer::OwnPositions(bool turrets, BuildingType type) const {
     std::vector<engine::Vector3> out;
     for (const auto& b : ConstructionModel::constructedBuildings) {
@@ -992,18 +1004,41 @@ std::vector<engine::Vector3> AutoPlayer::FreeRiftsInWeb() const {
 // An enemy that keeps a wave from ending: long after the last group came in, the few left
 // on the map are hunted, the nearest first.
 std::optional<engine::Vector3> AutoPlayer::Straggler() const {
-    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return std::nullopt;
+    engine::Transform* unit = StragglerUnit();
+    return unit ? std::optional<engine::Vector3>(unit->position()) : std::nullopt;
+}
+
+engine::Transform* AutoPlayer::StragglerUnit() const {
+    if (GamePlayModel::GAMEPHASE != Model::Enum::GamePhaseType::WAVE || GameSeconds() - lastLaunch_ < 90.f) return nullptr;
     const auto hq = Headquarters();
     const auto live = Model::Basic::UnitsModel::Live(Model::Basic::UnitsModel::enemies);
-    if (!hq || live.empty() || live.size() > 12) return std::nullopt;
-    std::optional<engine::Vector3> nearest;
+    if (!hq || live.empty() || live.size() > 12) return nullptr;
+    engine::Transform* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
     for (engine::Transform* enemy : live)
         if (const float d = Distance2D(*hq, enemy->position()); d < best) {
             best = d;
-            nearest = enemy->position();
+            nearest = enemy;
         }
     return nearest;
+}
+
+bool AutoPlayer::FitsKind(const TurretModel& turret, engine::Transform* unit) {
+    return unit && !IsMine(turret.turretType) && Extension::BattleExtension::HasFittingDefenseType(turret, unit);
+}
+
+bool AutoPlayer::CanHit(const TurretModel& turret, engine::Transform* unit) {
+    if (!unit || IsMine(turret.turretType) || !turret.hasEnergy) return false;
+    const engine::GameObject* object = turret.buildingObject.get();
+    const auto* view = object ? object->GetComponent<View::Turrets::TurretView>() : nullptr;
+    // The reach is measured from where the turret's shots leave, as the turret itself does.
+    return view && Extension::BattleExtension::HasFireCondition(turret, view->FirePosition(), unit);
+}
+
+bool AutoPlayer::Covered(engine::Transform* unit) {
+    for (const auto& b : ConstructionModel::constructedBuildings)
+        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()); t && CanHit(*t, unit)) return true;
+    return false;
 }
 
 std::optional<engine::Vector3> AutoPlayer::NearestPortal() const {
@@ -1146,8 +1181,14 @@ std::vector<engine::Vector3> AutoPlayer::ReachCandidates(const TurretModel& turr
     return out;
 }
 
-float AutoPlayer::HuntBonus(const TurretModel& turret) const {
-    return Straggler() ? static_cast<float>(turret.range) * 1.5f : 0.f;
+// While a straggler is about, the longest reach is wanted. The hunter itself must hit its kind:
+// a turret that cannot falls behind every one that can, however many anti-air turrets stand
+// already; the base's own turrets keep their usual mix.
+float AutoPlayer::HuntBonus(const TurretModel& turret, bool hunting) const {
+    engine::Transform* straggler = StragglerUnit();
+    if (!straggler) return 0.f;
+    if (hunting && !FitsKind(turret, straggler)) return -200.f;
+    return static_cast<float>(turret.range) * 1.5f;
 }
 
 // The point nearest the headquarters at which an enemy has been seen so far.
@@ -1166,16 +1207,15 @@ engine::Vector3 AutoPlayer::ClosestSeen(engine::Transform* enemy, const engine::
 
 // The turret that reaches a straggler no turret covers yet, or the web toward where it can stand.
 BuildingItemView* AutoPlayer::HuntItem() const {
-    const auto straggler = Straggler();
-    if (!straggler) return nullptr;
-    for (const auto& b : ConstructionModel::constructedBuildings)
-        if (const auto* t = dynamic_cast<const TurretModel*>(b.get()))
-            if (Distance2D(PositionOf(*b), *straggler) <= static_cast<float>(t->range)) return nullptr;
+    engine::Transform* straggler = StragglerUnit();
+    // A turret nearby that cannot hit it (a ground turret under a plane) does not count.
+    if (!straggler || Covered(straggler)) return nullptr;
     // Cash is saved up for, but not exogas or materials: they come too slowly, and saving here
     // holds back every other order.
-    BuildingItemView* hunter = BestTurretItem();
+    BuildingItemView* hunter = BestTurretItem(true);
     const TurretModel* model = TurretOf(hunter);
-    if (!model || ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
+    if (!model || !FitsKind(*model, straggler)) return nullptr;
+    if (ResourcesModel::EXOGAS() < model->costExo || ResourcesModel::MATERIALS() < model->costMaterial) return nullptr;
     for (const auto& p : ReachCandidates(*model))
         if (GameExtension::IsInEnergyRange(p)) return hunter;
     BuildingItemView* turbine = FindBuildingItem(BuildingType::WIND_TURBINE);

@@ -62,6 +62,15 @@ public:
         : BaseController(other), mode(other.mode), gameTimeLimit(other.gameTimeLimit), reportPath(other.reportPath),
           quitAtEnd(other.quitAtEnd) {}
 
+    // Whether a turret that stands can fire at the unit now: powered, able to hit its kind (a
+    // plane, or a unit on the ground or at sea) and within the reach its fire condition measures.
+    // Mines lie in wait and cover nothing.
+    static bool CanHit(const Model::Basic::TurretModel& turret, engine::Transform* unit);
+    // Some turret that stands can hit the unit.
+    static bool Covered(engine::Transform* unit);
+    // Whether turrets of this kind could hit the unit at all, wherever they stood.
+    static bool FitsKind(const Model::Basic::TurretModel& turret, engine::Transform* unit);
+
     Mode mode = Mode::Defend;
     // Game seconds from the start of the game after which the run ends as a timeout; 0 for none.
     float gameTimeLimit = 0.f;
@@ -130,7 +139,8 @@ private:
     bool Order(View::UI::BuildingItemView* item);
     View::UI::BuildingItemView* FindBuildingItem(Model::Enum::BuildingType type) const;
     View::UI::BuildingItemView* FindTurretItem(Model::Enum::TurretType type) const;
-    View::UI::BuildingItemView* BestTurretItem() const;
+    // Hunting, a turret that cannot hit the straggler's kind is passed over.
+    View::UI::BuildingItemView* BestTurretItem(bool hunting = false) const;
     View::UI::BuildingItemView* ClimbItem() const;
     std::vector<View::UI::BuildingItemView*> BuildingItems(bool turrets) const;
     std::vector<View::UI::BaseUpgradeItemView*> ResearchItems() const;
@@ -148,6 +158,8 @@ private:
 
     // What the map shows.
     std::optional<engine::Vector3> Headquarters() const;
+    // A headquarters below its full hit points.
+    bool HeadquartersHit() const;
     std::vector<engine::Vector3> OwnPositions(bool turrets, Model::Enum::BuildingType type = Model::Enum::BuildingType::NONE) const;
     int Count(Model::Enum::BuildingType type) const;
     int TurretCount() const;
@@ -157,13 +169,14 @@ private:
     std::optional<engine::Vector3> FarTarget() const;
     std::optional<engine::Vector3> NearestPortal() const;
     std::optional<engine::Vector3> Straggler() const;
+    engine::Transform* StragglerUnit() const;
     // Defence.
     bool StealthEnemySeen() const;
     View::UI::BuildingItemView* DefenceItem();
     float ScarcityPenalty(const Model::Basic::TurretModel& turret) const;
     std::vector<engine::Vector3> GuardCandidates() const;
     std::vector<engine::Vector3> ReachCandidates(const Model::Basic::TurretModel& turret) const;
-    float HuntBonus(const Model::Basic::TurretModel& turret) const;
+    float HuntBonus(const Model::Basic::TurretModel& turret, bool hunting) const;
     engine::Vector3 ClosestSeen(engine::Transform* enemy, const engine::Vector3& hq) const;
     View::UI::BuildingItemView* HuntItem() const;
     View::UI::BuildingItemView* HarvestWebItem() const;

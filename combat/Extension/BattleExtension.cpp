@@ -3,6 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "building/View/BuildingView.h"
+#include "building/View/Resources/ExogasView.h"
+#include "building/View/Resources/MaterialView.h"
+#include "building/View/Resources/RecycleableMaterialView.h"
+#include "building/View/Resources/ResourceView.h"
+#include "combat/View/Enemies/EnemyView.h"
 #include "combat/View/Projectiles/DamageView.h"
 #include "combat/View/Projectiles/ProjectileView.h"
 #include "core/Extension/GameExtension.h"
@@ -80,11 +86,28 @@ bool Fits(DefenseType defType, const EnemyModel& e) {
 
 void PlaceAt(engine::Transform& t, const engine::Vector3& p) { t.setPosition(p); }
 
+// The view classes behind the rule library's kind tests. Shots and blast radii share the
+// damage view, so both count as projectiles.
+bool CarriesView(const engine::GameObject& object, GameExtensionHooks::ViewKind kind) {
+    using Kind = GameExtensionHooks::ViewKind;
+    switch (kind) {
+        case Kind::Resource: return object.GetComponent<View::Resources::ResourceView>() != nullptr;
+        case Kind::Building: return object.GetComponent<View::Buildings::BuildingView>() != nullptr;
+        case Kind::Material: return object.GetComponent<View::Resources::MaterialView>() != nullptr;
+        case Kind::RecyclableMaterial: return object.GetComponent<View::Resources::RecycleableMaterialView>() != nullptr;
+        case Kind::Exogas: return object.GetComponent<View::Resources::ExogasView>() != nullptr;
+        case Kind::Projectile: return object.GetComponent<View::Projectiles::DamageView>() != nullptr;
+        case Kind::Enemy: return object.GetComponent<View::Enemies::EnemyView>() != nullptr;
+    }
+    return false;
+}
+
 const bool hooksInstalled = (BattleExtension::InstallHooks(), true);
 
 }  // namespace
 
 void BattleExtension::InstallHooks() {
+    GameExtensionHooks::carriesView = CarriesView;
     GameExtensionHooks::baseAnchor = []() -> engine::GameObject* {
         engine::Transform* t = GetHQ(false, EnemyType::NONE);
         return t ? &t->gameObject() : nullptr;

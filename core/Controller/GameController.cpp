@@ -1,5 +1,8 @@
 #include "core/Controller/GameController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/Extension/GameExtension.h"
 #include "core/Extension/VexmoorExtension.h"
 #include "core/Model/Basic/BuildingModel.h"
@@ -21,6 +24,7 @@
 #include "engine/Debug.h"
 #include "engine/Mathf.h"
 #include "engine/Random.h"
+#include "engine/Ref.h"
 #include "engine/Time.h"
 
 namespace Controller {
@@ -39,7 +43,47 @@ using namespace Model::Event;
 
 std::function<void(MissionType)> GameController::statusMinimessage;
 
+namespace {
+
+// The controller that owns the time scale; the pause holds act only through it.
+engine::Ref<GameController> liveController;
+// Weak handles: a holder destroyed without a word (a cleared scene) holds nothing.
+std::vector<engine::Ref<const engine::Object>> pauseHolders;
+// A resume came while a popup held the pause: it happens when the last hold goes.
+bool resumeWaiting = false;
+
+void DropGoneHolders() {
+    pauseHolders.erase(std::remove_if(pauseHolders.begin(), pauseHolders.end(), [](const auto& h) { return !h; }),
+                       pauseHolders.end());
+}
+
+}  // namespace
+
+void GameController::HoldPause(const engine::Object& holder) {
+    DropGoneHolders();
+    for (const auto& h : pauseHolders)
+        if (h.get() == &holder) return;
+    pauseHolders.emplace_back(&holder);
+}
+
+void GameController::ReleasePause(const engine::Object& holder) {
+    const std::size_t before = pauseHolders.size();
+    pauseHolders.erase(std::remove_if(pauseHolders.begin(), pauseHolders.end(),
+                                      [&](const auto& h) { return !h || h.get() == &holder; }),
+                       pauseHolders.end());
+    if (pauseHolders.size() == before || !pauseHolders.empty() || !resumeWaiting) return;
+    resumeWaiting = false;
+    if (liveController) engine::Time::timeScale = 1.f;
+}
+
+int GameController::PauseHolds() {
+    DropGoneHolders();
+    return static_cast<int>(pauseHolders.size());
+}
+
 void GameController::UpdateListeners(bool toAdd) {
+    if (toAdd) liveController = this;
+    else if (liveController.get() == this) liveController = nullptr;
     VexmoorExtension::UpdateListener(MissionEvent::MISSION_STARTED, toAdd, this, &GameController::OnMissionOrSkirmishSelect);
     VexmoorExtension::UpdateListener(SkirmishEvent::SKIRMISH_STARTED, toAdd, this, &GameController::OnMissionOrSkirmishSelect);
     VexmoorExtension::UpdateListener(InitEvent::FULL_MAP_SET_UP, toAdd, this, &GameController::OnMapSetUp);
@@ -139,8 +183,18 @@ void GameController::OnWavesCompleted() {
 void GameController::OnMissionComplete(std::shared_ptr<MissionModel>) { StopAllCoroutines(); }
 void GameController::OnMissionFailed(std::shared_ptr<MissionModel>) { StopAllCoroutines(); }
 void GameController::OnRestarted() { StopAllCoroutines(); }
-void GameController::OnPause() { engine::Time::timeScale = 0.f; }
-void GameController::OnUnpause() { engine::Time::timeScale = 1.f; }
+void GameController::OnPause() {
+    resumeWaiting = false;
+    engine::Time::timeScale = 0.f;
+}
+
+void GameController::OnUnpause() {
+    if (PauseHolds() > 0) {
+        resumeWaiting = true;
+        return;
+    }
+    engine::Time::timeScale = 1.f;
+}
 
 void GameController::OnEnergyChanged(int value) {
     if (!GameExtension::HasActiveMission()) return;

@@ -6,6 +6,9 @@
 #include "core/Model/Enum/MissionType.h"
 #include "core/Model/Enum/ResourceType.h"
 
+namespace engine {
+class Object;
+}
 namespace Model::Basic {
 class MissionModel;
 }
@@ -35,6 +38,14 @@ public:
     void OnUnpause();
     void OnEnergyChanged(int value);
     void OnMenuMain();
+
+    // A popup that opens while the game is paused holds the pause until it closes (or starts to
+    // answer): a resume asked for meanwhile, by another popup's answer or a step of the tour,
+    // waits for the last of them. Holds only count while a game controller lives.
+    static void HoldPause(const engine::Object& holder);
+    static void ReleasePause(const engine::Object& holder);
+    // The holders that are still there.
+    static int PauseHolds();
 
     static void ApplyMission(Model::Basic::MissionModel& missionModel, Model::Data::NewGameData& data);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <typeinfo>
 
 #include "core/Model/Basic/BuildingModel.h"
 #include "core/Model/Basic/ConstructionModel.h"
@@ -291,9 +292,16 @@ ObjectModel* ViewModel(const engine::GameObject& object) {
     return view ? view->model.get() : nullptr;
 }
 
+// True when the object's map-object view is the plain base class, with no view of its own.
+bool PlainView(const engine::GameObject& object) {
+    auto* view = object.GetComponent<View::Generic::ObjectView>();
+    return view && typeid(*view) == typeid(View::Generic::ObjectView);
+}
+
 bool Carries(const engine::GameObject* object, Kind kind) {
     if (!object) return false;
-    if (GameExtensionHooks::carriesView) return GameExtensionHooks::carriesView(*object, kind);
+    // A plain map-object view (a stand-in that holds a model) is judged by its model.
+    if (GameExtensionHooks::carriesView && !PlainView(*object)) return GameExtensionHooks::carriesView(*object, kind);
     ObjectModel* model = ViewModel(*object);
     auto* resource = dynamic_cast<ResourceModel*>(model);
     switch (kind) {
@@ -453,9 +461,11 @@ int GameExtension::GetAllResourcesCount(ResourceType resourceType) {
     engine::Transform* container = nullptr;
     if (resourceType == ResourceType::EXOGAS) container = SceneTransforms::EXOGAS();
     else if (resourceType == ResourceType::MATERIALS) container = SceneTransforms::MATERIALS();
+    // Exogas bubbles share the container with the rifts, but only the rifts are the harvest's goal.
+    const Kind counted = resourceType == ResourceType::EXOGAS ? Kind::Exogas : Kind::Resource;
     int total = 0;
     ForEachBelow(container, [&](engine::GameObject& object) {
-        if (!Carries(&object, Kind::Resource)) return;
+        if (!Carries(&object, counted)) return;
         if (ObjectModel* model = ViewModel(object)) total += model->hp;
     });
     return total;

@@ -38,8 +38,9 @@ public:
     // JUNGLE_COAST); null without one.
     static std::function<const Model::Basic::ScenarioModel*(Model::Enum::WorldType world)> scenario;
 
-    // The view classes of the map objects live above the core. Fallback: the kind of the model
-    // held by the object's map-object view (a recyclable material cannot be told apart that way).
+    // The view classes of the map objects live above the core; the combat library fills it.
+    // Fallback, and the answer for an object whose map-object view is the plain base class: the
+    // kind of the model that view holds (a recyclable material cannot be told apart that way).
     enum class ViewKind { Resource, Building, Material, RecyclableMaterial, Exogas, Projectile, Enemy };
     static std::function<bool(const engine::GameObject& object, ViewKind kind)> carriesView;
 

@@ -38,7 +38,7 @@ protected:
     void StepPlaying(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
             // The mission information pauses the game behind its popup: close it as a player would.
-            if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+            if (engine::Time::timeScale == 0.f) AnswerPopups();
             Step();
         }
     }

@@ -83,7 +83,7 @@ TEST_F(TurretSceneTest, TurretsPlacedThroughConstructionEventsShootHitAndKillTar
     for (int frame = 0; frame < 60 * 40 && CountOf("BattleEvents.ENEMY_DESTROYED") < 4; ++frame) {
         // The mission information pauses the game behind its popup a few seconds in: close it
         // as a player would.
-        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+        if (engine::Time::timeScale == 0.f) AnswerPopups();
         Step();
         for (engine::Transform* p : SceneTransforms::PROJECTILES()->children())
             if (seen.insert(p).second) ++shots;
@@ -123,7 +123,7 @@ TEST_F(TurretSceneTest, GroundTurretsDestroyAnEnemyPortalInReach) {
         return true;
     };
     for (int frame = 0; frame < 60 * 240 && !gone(); ++frame) {
-        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+        if (engine::Time::timeScale == 0.f) AnswerPopups();
         Step();
     }
     EXPECT_LT(portal->hp, full);

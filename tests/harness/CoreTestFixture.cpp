@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Ref.h"
+#include "ui/View/MessagePopupView.h"
 
 namespace vexmoor::test {
 
@@ -69,6 +71,23 @@ bool CoreTestFixture::StartFirstMission(int frames) {
     };
     LoadGameScene();
     return StepUntil([] { return !Model::Basic::ConstructionModel::constructedBuildings.empty(); }, frames);
+}
+
+int CoreTestFixture::AnswerPopups() {
+    engine::Transform* container = Model::Strings::SceneTransforms::POPUPCONTAINER();
+    if (!container) return 0;
+    // An answer may open the next popup; that one waits for the next call.
+    std::vector<engine::Ref<View::UI::MessagePopupView>> open;
+    for (engine::Transform* child : container->children())
+        if (auto* popup = child->gameObject().GetComponent<View::UI::MessagePopupView>(); popup && !popup->flaggedDead)
+            open.emplace_back(popup);
+    int answered = 0;
+    for (const auto& popup : open)
+        if (popup && !popup->flaggedDead) {
+            popup->PosAction();
+            ++answered;
+        }
+    return answered;
 }
 
 engine::Vector3 CoreTestFixture::HeadquartersPosition() const {

@@ -37,6 +37,9 @@ protected:
     // The game scene started straight into the first campaign mission, as the campaign menu
     // would start it, and stepped until its headquarters stands; false when it never does.
     bool StartFirstMission(int frames = 240);
+    // Answers every open message popup positively, oldest first, as a player closes them; the
+    // number answered.
+    int AnswerPopups();
     // Where the headquarters of the mission stands (the first building placed).
     engine::Vector3 HeadquartersPosition() const;
     // A scene with one object carrying the named components, in order.

@@ -80,7 +80,7 @@ TEST_F(TurretWindowTest, TurretsTurnToTanksAndFire) {
     for (int frame = 0; frame < 60 * 12; ++frame) {
         // The mission information pauses the game behind its popup a few seconds in: close it
         // as a player would.
-        if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+        if (engine::Time::timeScale == 0.f) AnswerPopups();
         Step();
         const int n = SceneTransforms::PROJECTILES()->childCount();
         if (n > peak) {

@@ -36,7 +36,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) {
             // The pointer rests mid-screen, where it scrolls nothing.
             engine::Input::InjectMousePosition(engine::Vector2(640.f, 300.f));
-            if (engine::Time::timeScale == 0.f) Model::Event::GameEvent::UNPAUSE.Raise();
+            if (engine::Time::timeScale == 0.f) AnswerPopups();
             Step();
         }
     }

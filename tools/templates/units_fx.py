@@ -287,6 +287,14 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
     ])
 
 
+def tagged_enemy(doc):
+    """Every enemy is tagged as part of its map: building the next map ends the ones left over
+    silently, so a lost mission's wave does not live on into the retry."""
+    tagged = {"name": doc["name"], "tag": "Respawn"}
+    tagged.update((k, v) for k, v in doc.items() if k != "name")
+    return tagged
+
+
 def enemy_base(kind):
     k = ENEMY_KINDS[kind]
     return enemy(k["base"], "NONE", kind, k["sprite"], 1, None, False)
@@ -752,9 +760,9 @@ def templates():
         out[f"Resources/{folder}/{name}.json"] = doc
 
     for row in ENEMIES:
-        put("Enemy", row[0], enemy(*row))
+        put("Enemy", row[0], tagged_enemy(enemy(*row)))
     for kind in ENEMY_KINDS:
-        put("Enemy/Nested", ENEMY_KINDS[kind]["base"], enemy_base(kind))
+        put("Enemy/Nested", ENEMY_KINDS[kind]["base"], tagged_enemy(enemy_base(kind)))
 
     for row in SHOTS:
         put("Projectile", row[0], shot(*row))

@@ -1,8 +1,10 @@
 #include "ui/View/PopupView.h"
 
+#include "core/Controller/GameController.h"
 #include "core/Model/Event/PopupEvent.h"
 #include "engine/GameObject.h"
 #include "engine/LayoutGroup.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/Extension/UIExtension.h"
 
@@ -12,7 +14,25 @@ void PopupView::Awake() {
     UIObjectView::Awake();
     Extension::UIExtension::SetPopupParent(transform());
     objectType = Model::Enum::ObjectType::POPUP;
+    // A popup that covers the game while it is paused keeps it paused: a resume that another
+    // popup's answer asks for meanwhile waits until this one is answered too. The placement
+    // popups leave the game behind them open and hold nothing.
+    if (hasBlocker && engine::Time::timeScale == 0.f) {
+        holdsPause_ = true;
+        Controller::GameController::HoldPause(*this);
+    }
     StartCoroutine(DelayedVisible(), "DelayedVisible");
+}
+
+void PopupView::ReleasePause() {
+    if (!holdsPause_) return;
+    holdsPause_ = false;
+    Controller::GameController::ReleasePause(*this);
+}
+
+void PopupView::OnDestroy() {
+    ReleasePause();
+    UIObjectView::OnDestroy();
 }
 
 engine::Routine PopupView::DelayedVisible() {
@@ -30,6 +50,7 @@ bool PopupView::SetOffset(int amount) {
 
 // The stack hears of the closing before the object goes.
 engine::Routine PopupView::Terminate() {
+    ReleasePause();
     Model::Event::PopupEvent::POPUP_INVISIBLE.Raise();
     return UIObjectView::Terminate();
 }
