@@ -890,7 +890,8 @@ bool AutoPlayer::ChoosePlacement() {
     if (!target) return false;
     triedTargets_.push_back(*target);
     PointerClick click;
-    click.target = *target;
+    // The pointer aims at the middle of the cells, as a player's does: the preview follows it so.
+    click.target = *target + construction->previewMiddle();
     click.placing = true;
     click.placingId = building->id;
     pointer_ = click;

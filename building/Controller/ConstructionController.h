@@ -41,6 +41,9 @@ public:
     engine::Vector3 lastPosition;
     engine::Ref<engine::GameObject> currentSuggestBuilding;
     bool tutorialpp = false, tutorialexo = false, tutorialturret = false, tutorialmm = false;
+    // Where the middle of the preview's cells lies from its position: the pointer that stands
+    // there places the preview on that position.
+    engine::Vector3 previewMiddle() const { return previewMiddle_; }
 
     // Builds a fresh model of the type and places it at once, without costs; the model, or null
     // when the type has no design data or no template.
