@@ -1275,9 +1275,30 @@ def _tank(**kw):
 
 
 def tank_parts(name, size_units, shape):
-    """The moving parts of a tank drawn apart from its body: the two tracks as one picture whose
-    tread lines tile along its width (it lies across the hull, so a texture scroll runs them), or
-    one tyre per wheel. Returns (svgs by file name, layout in world units from the centre)."""
+    """The moving parts of a tank drawn apart from its body: its running gear, and a rocket
+    launcher that tilts to its shots ("launcher" among the extras: the rack where the body would
+    draw it). Returns (svgs by file name, layout in world units from the centre)."""
+    svgs, layout = running_gear(name, size_units, shape)
+    if "launcher" in shape.get("extras", ()):
+        S = size_units * PPU
+        hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
+        rw, rh = hw * 0.8, hl * 0.35
+        rack = Svg(rw + 2, rh + 2)
+        box(rack, 1, 1, rw, rh, EN["grey"], r=2)
+        for i in range(4):
+            x = 1 + rw * (0.125 + 0.25 * i)
+            rack.el("line", x1=x, y1=1 + rh * 0.15, x2=x, y2=1 + rh * 0.85, stroke=OUT, stroke_width=1, opacity="0.5")
+            rack.el("circle", cx=x, cy=1 + rh * 0.3, r=S * 0.03, fill=EN["orange"][0], stroke=OUT, stroke_width=1)
+        top = S / 2 - hl / 2
+        svgs[name + "_LAUNCHER"] = rack
+        layout["launcher"] = "Enemies/Parts/%s_LAUNCHER.svg" % name
+        layout["launcherY"] = round((S / 2 - (top + hl * 0.55 + rh / 2)) / PPU, 3)
+    return svgs, layout
+
+
+def running_gear(name, size_units, shape):
+    """The two tracks as one picture whose tread lines tile along its width (it lies across the
+    hull, so a texture scroll runs them), or one tyre per wheel."""
     S = size_units * PPU
     hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
     top = S / 2 - hl / 2
@@ -1505,7 +1526,7 @@ ENEMY_TABLE = {
     "TANK_ARP_INFLECTOR": (2, _tank(hull_w=0.56, hull_l=0.72, turret=0.17,
                                                  barrels=((0.34, 0.1),), extras=("mirror",))),
     "TANK_ARP_ROCKETEER": (2, _tank(hull_w=0.56, hull_l=0.74, turret=0.0, barrels=(),
-                                                 extras=("rack", "pods"))),
+                                                 extras=("launcher", "pods"))),
     "SOLDIER_SUICIDE_JOGGER": (1, lambda s, S: e_soldier(s, S, "suicide")),
     "TANK_WARTHUNDER": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.2, barrels=((0.4, 0.08),),
                                               extras=("pods", "jets"))),
