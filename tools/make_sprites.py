@@ -1505,11 +1505,12 @@ def e_none(s, S):
 ENEMY_TABLE = {
     "NONE": (1, e_none),
     "TANK_TEMPEST": (1, _tank(hull_w=0.5, hull_l=0.7, turret=0.17, barrels=((0.4, 0.08),))),
-    "TANK_RHINO": (2, _tank(hull_w=0.58, hull_l=0.74, turret=0.2, barrels=((0.36, 0.08),),
+    # Its turret is a picture of its own, turned on the hull after the target: the hull has none.
+    "TANK_RHINO": (2, _tank(hull_w=0.58, hull_l=0.74, turret=0.0, barrels=(),
                                          extras=("pods",), tread_lines=True)),
     "TURRET_RHINO": (1, lambda s, S: e_turret(s, S, 1)),
     "SOLDIER_CYBORG": (1, lambda s, S: e_soldier(s, S, "cyborg")),
-    "SHIP_TRANSPORTER_DESTROYER": (4, lambda s, S: e_ship(s, S, 0.92, 0.34, guns=((0.2, 1),), cargo=True)),
+    "SHIP_TRANSPORTER_DESTROYER": (4, lambda s, S: e_ship(s, S, 0.92, 0.34, guns=(), cargo=True)),
     "TURRET_DESTROYER": (1, lambda s, S: e_turret(s, S, 2)),
     "PLANE_VIKING": (2, e_heli),
     "TANK_TIGER": (2, _tank(hull_w=0.58, hull_l=0.8, turret=0.22, barrels=((0.5, 0.09),))),
