@@ -1252,6 +1252,17 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
         for side in (-1, 1):
             s.el("circle", cx=c + side * hw * 0.25, cy=top + hl + S * 0.02, r=S * 0.045, fill=EN["orange"][0],
                  stroke=OUT, stroke_width=1.5)
+    if "turret_part" not in extras:
+        tank_turret(s, S, turret, barrels, pal)
+    if "twin" in extras:
+        for side in (-1, 1):
+            barrel(s, c + side * hw * 0.32, top + hl * 0.05, hl * 0.35, S * 0.05, EN["grey"])
+            disc(s, c + side * hw * 0.32, top + hl * 0.42, S * 0.08, EN["hull2"])
+
+
+def tank_turret(s, S, turret, barrels, pal):
+    """A tank's turret and its barrels, about the middle of the body's canvas."""
+    c = S / 2
     n_b = len(barrels)
     for i, (bl, bw) in enumerate(barrels):
         off = (i - (n_b - 1) / 2) * S * max(bw, 0.06) * 1.4
@@ -1260,10 +1271,6 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
         disc(s, c, c + S * 0.02, S * turret, EN["hull2"] if pal == EN["hull"] else EN["hull"])
         s.el("circle", cx=c - S * 0.04, cy=c + S * 0.06, r=S * 0.035, fill=EN["orange"][0], stroke=OUT,
              stroke_width=1)
-    if "twin" in extras:
-        for side in (-1, 1):
-            barrel(s, c + side * hw * 0.32, top + hl * 0.05, hl * 0.35, S * 0.05, EN["grey"])
-            disc(s, c + side * hw * 0.32, top + hl * 0.42, S * 0.08, EN["hull2"])
 
 
 def _tank(**kw):
@@ -1279,6 +1286,14 @@ def tank_parts(name, size_units, shape):
     launcher that tilts to its shots ("launcher" among the extras: the rack where the body would
     draw it). Returns (svgs by file name, layout in world units from the centre)."""
     svgs, layout = running_gear(name, size_units, shape)
+    if "turret_part" in shape.get("extras", ()):
+        # The turret turns on the hull after the target: the same picture on a canvas of its own.
+        S = size_units * PPU
+        top = Svg(S, S)
+        tank_turret(top, S, shape.get("turret", 0.2), shape.get("barrels", ((0.42, 0.09),)),
+                    shape.get("pal") or EN["hull"])
+        svgs[name + "_TURRET"] = top
+        layout["turret"] = "Enemies/Parts/%s_TURRET.svg" % name
     if "launcher" in shape.get("extras", ()):
         S = size_units * PPU
         hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
@@ -1517,7 +1532,7 @@ ENEMY_TABLE = {
     "TANK_RETRIBUTOR": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.22,
                                               barrels=((0.46, 0.07), (0.46, 0.07)))),
     "TANK_BOSS_GRINDER": (4, _tank(hull_w=0.6, hull_l=0.72, turret=0.16,
-                                                barrels=((0.3, 0.05), (0.3, 0.05)), extras=("saws", "pods"),
+                                                barrels=((0.3, 0.05), (0.3, 0.05)), extras=("saws", "pods", "turret_part"),
                                                 pal=EN["hull2"])),
     "TANK_FALCHION": (2, _tank(hull_w=0.5, hull_l=0.8, turret=0.0, barrels=(),
                                             extras=("rack",), wheels=True)),
@@ -1566,11 +1581,12 @@ ENEMY_TABLE = {
     "AIRPLANE_BOSS_BLOOD_LIBEL": (5, lambda s, S: e_plane(s, S, "flying", engines=4, bombs=True, nuke=True,
                                                          pal=EN["hull2"])),
     "TANK_BOSS_ORLOG": (4, _tank(hull_w=0.64, hull_l=0.8, turret=0.2,
-                                              barrels=((0.46, 0.1), (0.46, 0.1)), extras=("twin", "pods"),
+                                              barrels=((0.46, 0.1), (0.46, 0.1)), extras=("twin", "pods", "turret_part"),
                                               pal=EN["hull2"])),
     "TANK_BOSS_FINAL_DESTINATION": (5, _tank(hull_w=0.66, hull_l=0.84, turret=0.22,
                                                           barrels=((0.5, 0.08), (0.5, 0.08), (0.5, 0.08)),
-                                                          extras=("twin", "rack", "jets"), pal=EN["hull2"])),
+                                                          extras=("twin", "rack", "jets", "turret_part"),
+                                                          pal=EN["hull2"])),
     "SOLDIER_CYBOTRON": (1, lambda s, S: e_soldier(s, S, "cybotron")),
     "SOLDIER_RAILGUN_CYBORG": (1, lambda s, S: e_soldier(s, S, "railgun")),
     "SOLDIER_STEALTH_CYBORG": (1, lambda s, S: e_soldier(s, S, "stealth")),

@@ -79,6 +79,54 @@ protected:
         return queue.items().empty() ? -1000.f : queue.items()[0].rotationZ;
     }
 
+    void TurretFollowsTarget(TemplateId id) {
+        ASSERT_TRUE(StartFirstMission());
+        EnemyView* view = Spawn(id, Vector3(-4.f, -4.f, 0.f));
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->sciFiTurrets().size(), 1u);
+        Tool::SciFiTurret* driver = view->sciFiTurrets().front().get();
+        ASSERT_TRUE(driver && driver->yaw);
+        engine::Transform* head = driver->yaw.get();
+        // The shots still leave from the aimer's fire spot; the picture is no part of the aimer.
+        ASSERT_TRUE(view->aimer());
+        EXPECT_FALSE(head->IsChildOf(view->aimer()));
+
+        ASSERT_TRUE(UntilFiring(view)) << "the tank never fired";
+        ASSERT_FALSE(view->fireSpots().empty());
+        for (const auto& spot : view->fireSpots()) EXPECT_EQ(spot->parent(), view->aimer());
+        engine::Transform* target = view->enemyModel()->target.get();
+        EXPECT_EQ(driver->target.get(), target) << "the view feeds the driver its weapon's target";
+        // The aimer still snaps to the target as the shot leaves.
+        const Vector3 aim = view->aimer()->rotation() * Vector3::up();
+        EXPECT_NEAR(Mathf::DeltaAngle(Bearing(aim), Bearing(target->position() - view->aimer()->position())), 0.f, 1.f);
+        StepPlaying(90);
+        const Vector3 toTarget = target->position() - head->position();
+        EXPECT_NEAR(Mathf::DeltaAngle(DrawnAngle(head), Bearing(toTarget)), 0.f, 3.f);
+
+        // Off its own orders, the hull drives across the line to the target, then stops.
+        view->StopAllCoroutines();
+        engine::NavMeshAgent* agent = view->agent();
+        ASSERT_TRUE(agent);
+        const Vector3 across = Vector3(-toTarget.y, toTarget.x, 0.f).normalized() * 4.f;
+        const Vector3 p = view->transform().position();
+        agent->setSpeed(2.f);
+        agent->SetDestination(Vector3(p.x + across.x, p.y + across.y, p.z));
+        for (int i = 0; i < 90; ++i) {
+            engine::Time::timeScale = 1.f;
+            Step();
+        }
+        const float hull = Heading(view);
+        agent->SetDestination(view->transform().position());
+        for (int i = 0; i < 60; ++i) {
+            engine::Time::timeScale = 1.f;
+            Step();
+        }
+        const float bearing = Bearing(target->position() - head->position());
+        EXPECT_GT(std::fabs(Mathf::DeltaAngle(hull, bearing)), 45.f) << "the hull did not turn away";
+        EXPECT_NEAR(Mathf::DeltaAngle(DrawnAngle(head), bearing), 0.f, 3.f) << "hull " << hull;
+        EXPECT_TRUE(Errors().empty());
+    }
+
     static float Heading(EnemyView* view) {
         const Vector3 f = view->agent()->transform().rotation() * Vector3(0.f, 0.f, 1.f);
         return std::atan2(f.y, f.x) * Mathf::Rad2Deg - 90.f;
@@ -86,50 +134,12 @@ protected:
 };
 
 TEST_F(EnemyDriverSceneTest, TurretPictureTurnsToTheTargetWhileTheHullDrivesElsewhere) {
-    ASSERT_TRUE(StartFirstMission());
-    EnemyView* view = Spawn(TemplateId::ENEMY_TANK_RHINO, Vector3(-4.f, -4.f, 0.f));
-    ASSERT_TRUE(view);
-    ASSERT_EQ(view->sciFiTurrets().size(), 1u);
-    Tool::SciFiTurret* driver = view->sciFiTurrets().front().get();
-    ASSERT_TRUE(driver && driver->yaw);
-    engine::Transform* head = driver->yaw.get();
-    // The shots still leave from the aimer's fire spot; the picture is no part of the aimer.
-    ASSERT_TRUE(view->aimer());
-    EXPECT_FALSE(head->IsChildOf(view->aimer()));
-
-    ASSERT_TRUE(UntilFiring(view)) << "the tank never fired";
-    ASSERT_EQ(view->fireSpots().size(), 1u);
-    EXPECT_EQ(view->fireSpots().front()->parent(), view->aimer());
-    engine::Transform* target = view->enemyModel()->target.get();
-    EXPECT_EQ(driver->target.get(), target) << "the view feeds the driver its weapon's target";
-    StepPlaying(90);
-    const Vector3 toTarget = target->position() - head->position();
-    EXPECT_NEAR(Mathf::DeltaAngle(DrawnAngle(head), Bearing(toTarget)), 0.f, 3.f);
-    const Vector3 aim = view->aimer()->rotation() * Vector3::up();
-    EXPECT_NEAR(Mathf::DeltaAngle(Bearing(aim), Bearing(toTarget)), 0.f, 3.f) << "the aimer still snaps to it";
-
-    // Off its own orders, the hull drives across the line to the target, then stops.
-    view->StopAllCoroutines();
-    engine::NavMeshAgent* agent = view->agent();
-    ASSERT_TRUE(agent);
-    const Vector3 across = Vector3(-toTarget.y, toTarget.x, 0.f).normalized() * 4.f;
-    const Vector3 p = view->transform().position();
-    agent->setSpeed(2.f);
-    agent->SetDestination(Vector3(p.x + across.x, p.y + across.y, p.z));
-    for (int i = 0; i < 90; ++i) {
-        engine::Time::timeScale = 1.f;
-        Step();
+    // A tank shown by direction pictures, and a boss whose hull picture turns as a whole.
+    for (TemplateId id : {TemplateId::ENEMY_TANK_RHINO, TemplateId::ENEMY_BOSS_TANK_ORLOG}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        NewRun();
+        TurretFollowsTarget(id);
     }
-    const float hull = Heading(view);
-    agent->SetDestination(view->transform().position());
-    for (int i = 0; i < 60; ++i) {
-        engine::Time::timeScale = 1.f;
-        Step();
-    }
-    const float bearing = Bearing(target->position() - head->position());
-    EXPECT_GT(std::fabs(Mathf::DeltaAngle(hull, bearing)), 45.f) << "the hull did not turn away";
-    EXPECT_NEAR(Mathf::DeltaAngle(DrawnAngle(head), bearing), 0.f, 3.f) << "hull " << hull;
-    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(EnemyDriverSceneTest, RocketRackTiltsToTheClampedPitchOfItsShots) {

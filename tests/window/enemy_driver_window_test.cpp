@@ -1,6 +1,6 @@
 // Enemy gun drivers in a real window: a Rhino fires at the headquarters and is then driven across
 // the line to it, its turret picture held on the target while the hull heads elsewhere; a
-// Rocketeer and the Boomer fire beside it. Screenshots are written to VEXMOOR_SHOTS when set.
+// Rocketeer, the Orlog and the Boomer fire beside it. Screenshots are written to VEXMOOR_SHOTS when set.
 #include <SDL2/SDL.h>
 
 #include <cmath>
@@ -51,7 +51,8 @@ TEST_F(EnemyDriverWindowTest, TurretHoldsItsTargetWhileTheHullDrivesAcross) {
     auto* rhino = Spawn(TemplateId::ENEMY_TANK_RHINO, hq + Vector3(-4.f, -4.f, 0.f));
     auto* rocketeer = Spawn(TemplateId::ENEMY_TANK_ARP_ROCKETEER, hq + Vector3(2.f, -6.f, 0.f));
     auto* boomer = Spawn(TemplateId::ENEMY_BOSS_SHIP_BOOMER, hq + Vector3(-9.f, 1.f, 0.f));
-    ASSERT_TRUE(rhino && rocketeer && boomer);
+    auto* orlog = Spawn(TemplateId::ENEMY_BOSS_TANK_ORLOG, hq + Vector3(5.f, -4.f, 0.f));
+    ASSERT_TRUE(rhino && rocketeer && boomer && orlog);
     Model::Event::CameraEvent::CAMERA_FOCUS.Raise(Vector3(hq.x - 3.f, hq.y - 3.f, 0.f));
     for (int i = 0; i < 900 && !(rhino->enemyModel() && rhino->enemyModel()->target &&
                                  rhino->sciFiTurrets().front()->target);
@@ -74,6 +75,9 @@ TEST_F(EnemyDriverWindowTest, TurretHoldsItsTargetWhileTheHullDrivesAcross) {
     Run(5.f);
     Shot("drivers_turret_on_target.png");
     engine::Transform* head = rhino->sciFiTurrets().front()->yaw.get();
+    Model::Event::CameraEvent::CAMERA_FOCUS.Raise(hq + Vector3(2.f, -3.f, 0.f));
+    Run(1.f);
+    Shot("drivers_boss_and_rack.png");
     const Vector3 up = head->rotation() * Vector3::up();
     const Vector3 to = target->position() - head->position();
     EXPECT_LT(std::fabs(Mathf::DeltaAngle(std::atan2(up.y, up.x), std::atan2(to.y, to.x)) * Mathf::Rad2Deg), 8.f);

@@ -317,6 +317,12 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
                             **TURRET_DRIVER))
     else:
         aim_parts = _fire_spots(weapons, h * 0.45, w * 0.25)
+        # A tank whose art draws its turret apart turns it on the hull the same way.
+        own_turret = SPRITE_PARTS.get(body, {}).get("turret")
+        if own_turret:
+            parts.append(gun_turret("Sprites/" + own_turret, order + 2))
+            drivers.append(comp("SciFiTurret", pivot="Gun/Pivot", yaw="Gun/Pivot/Head",
+                                pitch=["Gun/Pivot/Head/Barrel"], **TURRET_DRIVER))
 
     agent = comp("NavMeshAgent", agentTypeID=k["agent"], radius=_r(max(0.1, across * k["radius"])),
                  height=1, speed=k["speed"], acceleration=k["accel"], angularSpeed=k["turn"],
