@@ -890,8 +890,9 @@ bool AutoPlayer::ChoosePlacement() {
     if (!target) return false;
     triedTargets_.push_back(*target);
     PointerClick click;
+    click.target = *target;
     // The pointer aims at the middle of the cells, as a player's does: the preview follows it so.
-    click.target = *target + construction->previewMiddle();
+    click.aim = construction->previewMiddle();
     click.placing = true;
     click.placingId = building->id;
     pointer_ = click;
@@ -923,7 +924,7 @@ bool AutoPlayer::StepPointer() {
             [[fallthrough]];
         }
         case 2: {
-            const engine::Vector3 screen = camera->WorldToScreenPoint(p.target);
+            const engine::Vector3 screen = camera->WorldToScreenPoint(p.target + p.aim);
             engine::Input::InjectMousePosition(engine::Vector2(screen.x, screen.y));
             if (p.frames < 3) return true;
             // Nothing of the interface may lie over the point, or the click would go there.

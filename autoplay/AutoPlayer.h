@@ -103,6 +103,9 @@ private:
     // jump buttons move it), then the pointer goes over the point and the button goes down and up.
     struct PointerClick {
         engine::Vector3 target;
+        // Where the pointer stands from the target when it clicks (a placing aims at the middle
+        // of the building's cells; the camera still centres on the target).
+        engine::Vector3 aim;
         int stage = 0;
         int frames = 0;
         bool placing = false;
