@@ -1252,6 +1252,17 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
         for side in (-1, 1):
             s.el("circle", cx=c + side * hw * 0.25, cy=top + hl + S * 0.02, r=S * 0.045, fill=EN["orange"][0],
                  stroke=OUT, stroke_width=1.5)
+    if "turret_part" not in extras:
+        tank_turret(s, S, turret, barrels, pal)
+    if "twin" in extras:
+        for side in (-1, 1):
+            barrel(s, c + side * hw * 0.32, top + hl * 0.05, hl * 0.35, S * 0.05, EN["grey"])
+            disc(s, c + side * hw * 0.32, top + hl * 0.42, S * 0.08, EN["hull2"])
+
+
+def tank_turret(s, S, turret, barrels, pal):
+    """A tank's turret and its barrels, about the middle of the body's canvas."""
+    c = S / 2
     n_b = len(barrels)
     for i, (bl, bw) in enumerate(barrels):
         off = (i - (n_b - 1) / 2) * S * max(bw, 0.06) * 1.4
@@ -1260,10 +1271,6 @@ def e_tank(s, S, hull_w=0.56, hull_l=0.78, turret=0.2, barrels=((0.42, 0.09),), 
         disc(s, c, c + S * 0.02, S * turret, EN["hull2"] if pal == EN["hull"] else EN["hull"])
         s.el("circle", cx=c - S * 0.04, cy=c + S * 0.06, r=S * 0.035, fill=EN["orange"][0], stroke=OUT,
              stroke_width=1)
-    if "twin" in extras:
-        for side in (-1, 1):
-            barrel(s, c + side * hw * 0.32, top + hl * 0.05, hl * 0.35, S * 0.05, EN["grey"])
-            disc(s, c + side * hw * 0.32, top + hl * 0.42, S * 0.08, EN["hull2"])
 
 
 def _tank(**kw):
@@ -1275,9 +1282,38 @@ def _tank(**kw):
 
 
 def tank_parts(name, size_units, shape):
-    """The moving parts of a tank drawn apart from its body: the two tracks as one picture whose
-    tread lines tile along its width (it lies across the hull, so a texture scroll runs them), or
-    one tyre per wheel. Returns (svgs by file name, layout in world units from the centre)."""
+    """The moving parts of a tank drawn apart from its body: its running gear, and a rocket
+    launcher that tilts to its shots ("launcher" among the extras: the rack where the body would
+    draw it). Returns (svgs by file name, layout in world units from the centre)."""
+    svgs, layout = running_gear(name, size_units, shape)
+    if "turret_part" in shape.get("extras", ()):
+        # The turret turns on the hull after the target: the same picture on a canvas of its own.
+        S = size_units * PPU
+        top = Svg(S, S)
+        tank_turret(top, S, shape.get("turret", 0.2), shape.get("barrels", ((0.42, 0.09),)),
+                    shape.get("pal") or EN["hull"])
+        svgs[name + "_TURRET"] = top
+        layout["turret"] = "Enemies/Parts/%s_TURRET.svg" % name
+    if "launcher" in shape.get("extras", ()):
+        S = size_units * PPU
+        hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
+        rw, rh = hw * 0.8, hl * 0.35
+        rack = Svg(rw + 2, rh + 2)
+        box(rack, 1, 1, rw, rh, EN["grey"], r=2)
+        for i in range(4):
+            x = 1 + rw * (0.125 + 0.25 * i)
+            rack.el("line", x1=x, y1=1 + rh * 0.15, x2=x, y2=1 + rh * 0.85, stroke=OUT, stroke_width=1, opacity="0.5")
+            rack.el("circle", cx=x, cy=1 + rh * 0.3, r=S * 0.03, fill=EN["orange"][0], stroke=OUT, stroke_width=1)
+        top = S / 2 - hl / 2
+        svgs[name + "_LAUNCHER"] = rack
+        layout["launcher"] = "Enemies/Parts/%s_LAUNCHER.svg" % name
+        layout["launcherY"] = round((S / 2 - (top + hl * 0.55 + rh / 2)) / PPU, 3)
+    return svgs, layout
+
+
+def running_gear(name, size_units, shape):
+    """The two tracks as one picture whose tread lines tile along its width (it lies across the
+    hull, so a texture scroll runs them), or one tyre per wheel."""
     S = size_units * PPU
     hw, hl = S * shape.get("hull_w", 0.56), S * shape.get("hull_l", 0.78)
     top = S / 2 - hl / 2
@@ -1484,18 +1520,19 @@ def e_none(s, S):
 ENEMY_TABLE = {
     "NONE": (1, e_none),
     "TANK_TEMPEST": (1, _tank(hull_w=0.5, hull_l=0.7, turret=0.17, barrels=((0.4, 0.08),))),
-    "TANK_RHINO": (2, _tank(hull_w=0.58, hull_l=0.74, turret=0.2, barrels=((0.36, 0.08),),
+    # Its turret is a picture of its own, turned on the hull after the target: the hull has none.
+    "TANK_RHINO": (2, _tank(hull_w=0.58, hull_l=0.74, turret=0.0, barrels=(),
                                          extras=("pods",), tread_lines=True)),
     "TURRET_RHINO": (1, lambda s, S: e_turret(s, S, 1)),
     "SOLDIER_CYBORG": (1, lambda s, S: e_soldier(s, S, "cyborg")),
-    "SHIP_TRANSPORTER_DESTROYER": (4, lambda s, S: e_ship(s, S, 0.92, 0.34, guns=((0.2, 1),), cargo=True)),
+    "SHIP_TRANSPORTER_DESTROYER": (4, lambda s, S: e_ship(s, S, 0.92, 0.34, guns=(), cargo=True)),
     "TURRET_DESTROYER": (1, lambda s, S: e_turret(s, S, 2)),
     "PLANE_VIKING": (2, e_heli),
     "TANK_TIGER": (2, _tank(hull_w=0.58, hull_l=0.8, turret=0.22, barrels=((0.5, 0.09),))),
     "TANK_RETRIBUTOR": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.22,
                                               barrels=((0.46, 0.07), (0.46, 0.07)))),
     "TANK_BOSS_GRINDER": (4, _tank(hull_w=0.6, hull_l=0.72, turret=0.16,
-                                                barrels=((0.3, 0.05), (0.3, 0.05)), extras=("saws", "pods"),
+                                                barrels=((0.3, 0.05), (0.3, 0.05)), extras=("saws", "pods", "turret_part"),
                                                 pal=EN["hull2"])),
     "TANK_FALCHION": (2, _tank(hull_w=0.5, hull_l=0.8, turret=0.0, barrels=(),
                                             extras=("rack",), wheels=True)),
@@ -1505,7 +1542,7 @@ ENEMY_TABLE = {
     "TANK_ARP_INFLECTOR": (2, _tank(hull_w=0.56, hull_l=0.72, turret=0.17,
                                                  barrels=((0.34, 0.1),), extras=("mirror",))),
     "TANK_ARP_ROCKETEER": (2, _tank(hull_w=0.56, hull_l=0.74, turret=0.0, barrels=(),
-                                                 extras=("rack", "pods"))),
+                                                 extras=("launcher", "pods"))),
     "SOLDIER_SUICIDE_JOGGER": (1, lambda s, S: e_soldier(s, S, "suicide")),
     "TANK_WARTHUNDER": (2, _tank(hull_w=0.6, hull_l=0.8, turret=0.2, barrels=((0.4, 0.08),),
                                               extras=("pods", "jets"))),
@@ -1544,11 +1581,12 @@ ENEMY_TABLE = {
     "AIRPLANE_BOSS_BLOOD_LIBEL": (5, lambda s, S: e_plane(s, S, "flying", engines=4, bombs=True, nuke=True,
                                                          pal=EN["hull2"])),
     "TANK_BOSS_ORLOG": (4, _tank(hull_w=0.64, hull_l=0.8, turret=0.2,
-                                              barrels=((0.46, 0.1), (0.46, 0.1)), extras=("twin", "pods"),
+                                              barrels=((0.46, 0.1), (0.46, 0.1)), extras=("twin", "pods", "turret_part"),
                                               pal=EN["hull2"])),
     "TANK_BOSS_FINAL_DESTINATION": (5, _tank(hull_w=0.66, hull_l=0.84, turret=0.22,
                                                           barrels=((0.5, 0.08), (0.5, 0.08), (0.5, 0.08)),
-                                                          extras=("twin", "rack", "jets"), pal=EN["hull2"])),
+                                                          extras=("twin", "rack", "jets", "turret_part"),
+                                                          pal=EN["hull2"])),
     "SOLDIER_CYBOTRON": (1, lambda s, S: e_soldier(s, S, "cybotron")),
     "SOLDIER_RAILGUN_CYBORG": (1, lambda s, S: e_soldier(s, S, "railgun")),
     "SOLDIER_STEALTH_CYBORG": (1, lambda s, S: e_soldier(s, S, "stealth")),

@@ -1,5 +1,7 @@
 #include "combat/Tool/Model3DTurretToTarget.h"
 
+#include <cmath>
+
 #include "core/Model/Basic/EnemyModel.h"
 #include "core/View/Generic/ObjectView.h"
 #include "engine/ComponentRegistry.h"
@@ -47,8 +49,19 @@ void Model3DTurretToTarget::LateUpdate() {
     auto m = model.lock();
     engine::Transform* target = m ? m->target.get() : nullptr;
     if (!target || !enabled()) return;
-    Vector3 e = engine::Quaternion::LookRotation(target->position() - transform().position(), forwardVector).eulerAngles();
-    const float g = Axis(e, originRotateAxis);
+    const Vector3 d = target->position() - transform().position();
+    Vector3 e = engine::Quaternion::LookRotation(d, forwardVector).eulerAngles();
+    float g = Axis(e, originRotateAxis);
+    // With the up vector along the camera axis, the z angle of the look rotation is the target's
+    // bearing on the map only for a target along the map's axes: for one at another depth, as
+    // every target of a unit is, it is pulled towards an axis, the more the farther the target.
+    // The bearing in the map plane itself is that angle on the axes.
+    if (originRotateAxis == AxisType::Z && forwardVector.x == 0.f && forwardVector.y == 0.f &&
+        forwardVector.z != 0.f) {
+        if (std::fabs(d.x) + std::fabs(d.y) <= 1e-6f) return;
+        const float s = forwardVector.z < 0.f ? 1.f : -1.f;
+        g = std::atan2(-s * d.x, s * d.y) * engine::Mathf::Rad2Deg;
+    }
     headEulersZ = engine::Mathf::SmoothDampAngle(headEulersZ, -g, yawVelocity, dampSpeed,
                                                   yawSpeed * static_cast<float>(m->speed));
     Vector3 a = transform().eulerAngles();

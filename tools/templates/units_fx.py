@@ -200,6 +200,8 @@ WHEEL_STEER = 0
 ROTOR_SPEED = 900
 HOVER = dict(roll=0, pitch=0, smoothTime=1, driftFrequency=2, driftHeight=0.05)
 DIRECTION_PPU = 64
+# Rocket racks follow the pitch of their shots at a steady pace.
+LAUNCHER_DRIVER = dict(pitchSpeed=30, dampSpeed=0.2)
 
 
 def _model(body, order, own, picture_children):
@@ -223,6 +225,11 @@ def _model(body, order, own, picture_children):
             wheels.append(dict(transform=f"{prefix}Wheel{i}", front=w["front"], side=w["side"]))
         components.append(comp("WheelAnimator", speed=WHEEL_SPEED, steerAngle=WHEEL_STEER, allWheelSteering=False,
                                wheels=wheels))
+    if "launcher" in parts:
+        # The rocket rack tilts to the pitch of the unit's shots, lifting its front.
+        picture_children.append(obj("Launcher", [sprite("Sprites/" + parts["launcher"], order + 2)],
+                                    position=_v(0, parts["launcherY"], 0)))
+        components.append(comp("SciFiArtillery", pitch=[prefix + "Optical/Launcher"], **LAUNCHER_DRIVER))
     if "rotors" in parts:
         picture_children += [obj(f"Rotor{i}", [sprite("Sprites/" + parts["rotor"], order + 1)],
                                  position=_v(r["x"], r["y"], 0)) for i, r in enumerate(parts["rotors"])]
@@ -233,6 +240,40 @@ def _model(body, order, own, picture_children):
         return obj("Model", components, [obj("Roll", [], [obj("Pitch", [], [optical])])], rotation=AGENT_NORTH)
     optical = obj("Optical", own, picture_children, rotation=PICTURE_FLAT)
     return obj("Model", components, [optical] + model_children, rotation=AGENT_NORTH)
+
+
+# Turret pictures turned by a gun driver. The driver turns its yaw part about the part's own z
+# axis the way a model seen from below turns, so the part hangs under "Pivot", half round about
+# the map's y axis; the picture under it is drawn flipped so that it shows as authored. The
+# barrel is the driver's pitch part; it stays level, as a tilt would only squash a picture seen
+# from above.
+PIVOT_TURN = [0, 180, 0]
+TURRET_DRIVER = dict(yawSpeed=150, pitchSpeed=10, dampSpeed=0.2, enablePitch=False, spinBarrels=False)
+
+
+def gun_turret(path, order):
+    head = obj("Head", [sprite(path, order, flipX=True)], [obj("Barrel")])
+    return obj("Gun", [], [obj("Pivot", [], [head], rotation=PIVOT_TURN)])
+
+
+# Secondary guns drawn over a unit's picture: a gun picture on the hull, turned towards
+# the unit's target by its own driver, as fast as the unit is quick (the driver's yaw speed is
+# per unit of the unit's speed). Places are in shares of the picture, y along the hull.
+#   type: [(gun picture, scale, x, y)]
+SECONDARY_GUNS = {
+    "SHIP_BOSS_BOOMER": [("Sprites/Enemies/TURRET_DESTROYER.svg", 0.9, 0, -0.3)],
+}
+# The driver follows the target's bearing on the map (its up vector towards the camera) and turns
+# its part about z; that bearing counts the other way round from a picture's turn, hence invert.
+SECONDARY_DRIVER = dict(originRotateAxis="Z", targetRotateAxis="Z", forwardType=0, invert=True, addDegrees=0,
+                        yawSpeed=20, dampSpeed=0.2)
+
+
+def secondary_gun(gun, order, w, h):
+    path, scale, x, y = gun
+    _size(path)
+    return obj("Secondary_Gun", [sprite(path, order + 2), comp("Model3DTurretToTarget", **SECONDARY_DRIVER)],
+               position=_v(x * w, y * h, 0), scale=_v(scale, scale, 1))
 
 
 def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
@@ -258,17 +299,30 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
             picture = _model(body, order, [sprite(body, order, color=[1, 1, 1, 0.2])],
                              [obj("Body", [sprite(body, order + 1)])])
         else:
-            picture = _model(body, order, [sprite(body, order)], [])
+            # Secondary guns ride the picture, so they stay where the art puts them as the hull turns.
+            guns = [secondary_gun(gun, order, w, h) for gun in SECONDARY_GUNS.get(enemy_type, ())]
+            picture = _model(body, order, [sprite(body, order)], guns)
 
-    # "Aimer" turns to the target; the fire spots (and an independent turret) turn with it.
-    aim_parts = []
+    # "Aimer" snaps to the target and holds the fire spots, so it alone decides where shots start.
+    # The turret picture of a unit with an independent turret is a part of its own, which the
+    # gun driver turns smoothly after the same target.
+    parts = []
+    drivers = []
     if turret:
         tpath = f"Sprites/Enemies/{turret}.svg"
         tw, th = _size(tpath)
-        aim_parts.append(obj("Turret", [sprite(tpath, order + 1)]))
-        aim_parts += _fire_spots(weapons, th * 0.45, tw * 0.15)
+        aim_parts = _fire_spots(weapons, th * 0.45, tw * 0.15)
+        parts.append(gun_turret(tpath, order + 1))
+        drivers.append(comp("SciFiTurret", pivot="Gun/Pivot", yaw="Gun/Pivot/Head", pitch=["Gun/Pivot/Head/Barrel"],
+                            **TURRET_DRIVER))
     else:
-        aim_parts += _fire_spots(weapons, h * 0.45, w * 0.25)
+        aim_parts = _fire_spots(weapons, h * 0.45, w * 0.25)
+        # A tank whose art draws its turret apart turns it on the hull the same way.
+        own_turret = SPRITE_PARTS.get(body, {}).get("turret")
+        if own_turret:
+            parts.append(gun_turret("Sprites/" + own_turret, order + 2))
+            drivers.append(comp("SciFiTurret", pivot="Gun/Pivot", yaw="Gun/Pivot/Head",
+                                pitch=["Gun/Pivot/Head/Barrel"], **TURRET_DRIVER))
 
     agent = comp("NavMeshAgent", agentTypeID=k["agent"], radius=_r(max(0.1, across * k["radius"])),
                  height=1, speed=k["speed"], acceleration=k["accel"], angularSpeed=k["turn"],
@@ -276,12 +330,13 @@ def enemy(name, enemy_type, kind, body, weapons, turret, stealth):
     return obj(name.upper(), [
         enemy_view(enemy_type),
         box(_v(w * k["box"], h * k["box"], ENEMY_BOX_DEPTH), center=_v(0, 0, ENEMY_BOX_CENTER_Z), trigger=True),
-    ], [
+    ] + drivers, [
         # The agent rides a child so its heading can turn while the pictures stay flat; the body
         # follows it.
         obj("Agent", [agent, comp("MoveOnNavMeshView")], rotation=AGENT_NORTH),
         picture,
         obj("Aimer", [], aim_parts),
+    ] + parts + [
         # Shown by the view once the unit is live.
         obj("Indicator", [], active=False),
     ])

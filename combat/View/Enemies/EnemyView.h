@@ -56,6 +56,9 @@ public:
     bool crash() const { return crash_; }
     bool hasRepositionRoutine() const { return static_cast<bool>(repositionRoutine_); }
     bool isSpriteEnemy() const { return isSpriteEnemy_; }
+    // The gun drivers found at creation: fed the weapon's target and the shot's pitch.
+    const std::vector<engine::Ref<Tool::SciFiTurret>>& sciFiTurrets() const { return sciFiTurrets_; }
+    const engine::Ref<Tool::SciFiArtillery>& sciFiArtillery() const { return sciFiArtillery_; }
 
     // The type the model is built as; the thin views set it before the model is made.
     Model::Enum::EnemyType initEnemyType = Model::Enum::EnemyType::NONE;
