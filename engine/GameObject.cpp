@@ -41,6 +41,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         t->parent_ = old->parent_;
         t->children_ = std::move(old->children_);
         for (Transform* child : t->children_) child->parent_ = t;
+        // The children may have remembered poses under the old transform.
+        t->MarkSubtreeStale();
         if (t->parent_) {
             for (auto& s : t->parent_->children_)
                 if (s == old) s = t;

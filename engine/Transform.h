@@ -24,16 +24,19 @@ public:
     void setLocalPosition(const Vector3& p) {
         localPosition_ = p;
         ++changes_;
+        MarkStale();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         localRotation_ = q;
         ++changes_;
+        MarkStale();
     }
     const Vector3& localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) {
         localScale_ = s;
         ++changes_;
+        MarkStale();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::Euler(e.x, e.y, e.z)); }
@@ -84,11 +87,24 @@ public:
 private:
     friend class World;
     friend class GameObject;
+    // The world position and rotation are remembered from their last reading. A stale transform
+    // has every descendant stale too, so a write stops at the first stale one on its way down;
+    // a reading freshens the ancestors first to keep that true.
+    void MarkStale() {
+        if (!poseStale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void Freshen() const;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable bool poseStale_ = true;
+    mutable bool havePosition_ = false;
+    mutable bool haveRotation_ = false;
     static inline std::uint64_t changes_ = 0;
 };
 

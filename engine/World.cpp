@@ -342,6 +342,7 @@ void World::DestroyNow(GameObject& root) {
         auto it = std::find(sib.begin(), sib.end(), t);
         if (it != sib.end()) sib.erase(it);
         t->parent_ = nullptr;
+        t->MarkStale();
     } else {
         RemoveRoot(t);
     }

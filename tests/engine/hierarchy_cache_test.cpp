@@ -1,0 +1,83 @@
+// What the hierarchy remembers between readings: world poses, the subtree's shape version, freed
+// object slots, and the parts an animator drives. Each must follow every change as if nothing were
+// remembered.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Transform.h"
+#include "harness/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+class HierarchyCacheTest : public vexmoor::test::Harness {};
+
+// The world pose worked out afresh from the local values, root first.
+Quaternion FreshRotation(const Transform& t) {
+    return t.parent() ? FreshRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+Vector3 FreshPosition(const Transform& t) {
+    return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition();
+}
+
+void ExpectSamePose(const Transform& t, int op) {
+    const Vector3 p = t.position(), fp = FreshPosition(t);
+    const Quaternion q = t.rotation(), fq = FreshRotation(t);
+    // Bit for bit: the remembered pose is the one a fresh reading gives.
+    EXPECT_TRUE(p.x == fp.x && p.y == fp.y && p.z == fp.z) << t.Path() << " after step " << op;
+    EXPECT_TRUE(q.x == fq.x && q.y == fq.y && q.z == fq.z && q.w == fq.w) << t.Path() << " after step " << op;
+}
+
+}  // namespace
+
+TEST_F(HierarchyCacheTest, WorldPosesFollowEveryWriteReparentAndReadingOrder) {
+    // A small forest, changed at random and read at random, so that a change often lands on a
+    // transform whose descendants were read at different times.
+    std::mt19937 gen(5);
+    auto below = [&](int n) { return static_cast<int>(gen() % static_cast<unsigned>(n)); };
+    auto between = [&](float a, float b) { return a + (b - a) * static_cast<float>(gen() % 10000) / 10000.f; };
+    std::vector<Transform*> ts;
+    for (int i = 0; i < 8; ++i) {
+        Transform* parent = i == 0 || i == 4 ? nullptr : ts[static_cast<std::size_t>(below(i))];
+        ts.push_back(&Create("t" + std::to_string(i), parent)->transform());
+    }
+    auto pick = [&] { return ts[static_cast<std::size_t>(below(static_cast<int>(ts.size())))]; };
+    auto v = [&] { return Vector3(between(-5.f, 5.f), between(-5.f, 5.f), between(-5.f, 5.f)); };
+    for (int op = 0; op < 600; ++op) {
+        Transform* t = pick();
+        switch (below(9)) {
+            case 0: t->setLocalPosition(v()); break;
+            case 1: t->setLocalEulerAngles(v() * 30.f); break;
+            case 2: t->setLocalScale(Vector3(between(0.5f, 2.f), between(0.5f, 2.f), 1.f)); break;
+            case 3: t->setPosition(v()); break;
+            case 4: t->setRotation(Quaternion::Euler(0.f, 0.f, between(0.f, 360.f))); break;
+            case 5: t->SetParent(below(5) == 0 ? nullptr : pick(), true); break;
+            case 6: t->SetParent(below(5) == 0 ? nullptr : pick(), false); break;
+            case 7: t->Translate(v()); break;
+            default: break;  // a reading only
+        }
+        for (int reads = below(3); reads > 0; --reads) ExpectSamePose(*pick(), op);
+    }
+    for (Transform* t : ts) ExpectSamePose(*t, -1);
+}
+
+TEST_F(HierarchyCacheTest, AReplacedTransformAndANewChildReadTheirOwnPoses) {
+    struct WideTransform : Transform {};
+    GameObject* root = Create("root");
+    GameObject* mid = Create("mid", &root->transform());
+    GameObject* leaf = Create("leaf", &mid->transform());
+    root->transform().setLocalPosition(Vector3(1, 0, 0));
+    mid->transform().setLocalEulerAngles(Vector3(0, 0, 90));
+    leaf->transform().setLocalPosition(Vector3(2, 0, 0));
+    ExpectSamePose(leaf->transform(), 0);
+    auto* wide = mid->AddComponent<WideTransform>();
+    wide->setLocalEulerAngles(Vector3(0, 0, 45));
+    ExpectSamePose(leaf->transform(), 1);
+    GameObject* late = Create("late", &leaf->transform());
+    late->transform().setLocalPosition(Vector3(0, 3, 0));
+    root->transform().setLocalScale(Vector3(2, 2, 2));
+    ExpectSamePose(late->transform(), 2);
+    ExpectSamePose(leaf->transform(), 2);
+}
