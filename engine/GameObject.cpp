@@ -58,10 +58,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         // list has been compacted at the end of the frame.
         world_->graveyard_.push_back(std::move(components_[0]));
         components_[0] = std::move(component);
+        t->NoteShapeChange();
         if (!suspended_ && !prototype_) world_->OnComponentAdded(*this, *raw);
         return raw;
     }
     components_.push_back(std::move(component));
+    transform_->NoteShapeChange();
     if (!suspended_ && !prototype_) world_->OnComponentAdded(*this, *raw);
     return raw;
 }

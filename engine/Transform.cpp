@@ -74,6 +74,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World& w = gameObject().world();
     ++changes_;
     if (parent_) {
+        parent_->NoteShapeChange();
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
@@ -81,6 +82,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     MarkStale();
+    NoteShapeChange();
     if (parent_)
         parent_->children_.push_back(this);
     else if (!gameObject().isPrototype())
@@ -118,6 +120,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(it);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    NoteShapeChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

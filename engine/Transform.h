@@ -84,6 +84,16 @@ public:
     static std::uint64_t changeCount() { return changes_; }
     static void NoteChange() { ++changes_; }
 
+    // Changes whenever the subtree's shape may have changed: a child added, removed or moved in
+    // order, an object switched on or off in the hierarchy, a component added or being destroyed.
+    // The values come from one counter, so a new transform never repeats an old one's value;
+    // queries over a container's subtree can keep their answer while it stays the same.
+    std::uint64_t shapeVersion() const { return shape_; }
+    // Gives this transform and every ancestor a new shape version.
+    void NoteShapeChange() {
+        for (Transform* t = this; t; t = t->parent_) t->shape_ = ++shapes_;
+    }
+
 private:
     friend class World;
     friend class GameObject;
@@ -105,6 +115,8 @@ private:
     mutable bool poseStale_ = true;
     mutable bool havePosition_ = false;
     mutable bool haveRotation_ = false;
+    static inline std::uint64_t shapes_ = 0;
+    std::uint64_t shape_ = ++shapes_;
     static inline std::uint64_t changes_ = 0;
 };
 

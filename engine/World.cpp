@@ -70,6 +70,7 @@ GameObject* World::CreateSuspended(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
+        parent->NoteShapeChange();
     } else {
         roots_.push_back(raw->transform_);
     }
@@ -122,6 +123,7 @@ void World::PropagateActive(GameObject& o, bool parentActive) {
     bool active = parentActive && o.activeSelf_ && !o.suspended_ && !o.prototype_ && !o.destroying_ && o.alive();
     if (active != o.activeInHierarchy_) {
         o.activeInHierarchy_ = active;
+        o.transform_->NoteShapeChange();
         Ref<GameObject> self(&o);
         if (active) {
             for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
@@ -237,11 +239,13 @@ GameObject* World::CloneHierarchy(const GameObject& original, Transform* parent,
             copy->transform_ = t;
             Transform::NoteChange();
             copy->components_[0] = std::move(dup);
+            t->NoteShapeChange();
             map.Add(&c, t);
         } else {
             dup->owner_ = copy;
             map.Add(&c, dup.get());
             copy->components_.push_back(std::move(dup));
+            copy->transform_->NoteShapeChange();
         }
     }
     for (Transform* child : original.transform_->children_) CloneHierarchy(child->gameObject(), copy->transform_, map);
@@ -290,6 +294,7 @@ void World::Destroy(Object* object) {
             o->destroying_ = true;
             for (Transform* t : o->transform_->children_) stack.push_back(&t->gameObject());
         }
+        go->transform_->NoteShapeChange();
         pendingDestroy_.emplace_back(object);
         return;
     }
@@ -300,6 +305,7 @@ void World::Destroy(Object* object) {
             return;
         }
         c->destroying_ = true;
+        if (c->owner_) c->owner_->transform_->NoteShapeChange();
         pendingDestroy_.emplace_back(object);
     }
 }
@@ -337,6 +343,7 @@ void World::DestroyNow(GameObject& root) {
     }
     // Detach the root from its parent so the hierarchy never points at freed memory.
     Transform* t = root.transform_;
+    t->NoteShapeChange();
     if (t->parent_) {
         auto& sib = t->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), t);

@@ -1,10 +1,12 @@
 // What the hierarchy remembers between readings: world poses, the subtree's shape version, freed
 // object slots, and the parts an animator drives. Each must follow every change as if nothing were
 // remembered.
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/Transform.h"
 #include "harness/Harness.h"
 
@@ -80,4 +82,41 @@ TEST_F(HierarchyCacheTest, AReplacedTransformAndANewChildReadTheirOwnPoses) {
     root->transform().setLocalScale(Vector3(2, 2, 2));
     ExpectSamePose(late->transform(), 2);
     ExpectSamePose(leaf->transform(), 2);
+}
+
+TEST_F(HierarchyCacheTest, ShapeVersionChangesWithEveryStructuralChangeBelowAndNotWithMoves) {
+    GameObject* container = Create("container");
+    GameObject* a = Create("a", &container->transform());
+    GameObject* b = Create("b", &a->transform());
+    GameObject* other = Create("other");
+    GameObject* a2 = nullptr;
+    Step();
+    struct Case {
+        const char* what;
+        bool changes;
+        std::function<void()> act;
+    } cases[] = {
+        {"a move", false, [&] { b->transform().setLocalPosition(Vector3(4, 5, 6)); }},
+        {"a turn", false, [&] { a->transform().setLocalEulerAngles(Vector3(0, 0, 30)); }},
+        {"a new grandchild", true, [&] { Create("c", &b->transform()); }},
+        {"a component added", true, [&] { b->AddComponent<Animator>(); }},
+        {"a component destroyed", true, [&] { world().Destroy(b->GetComponent<Animator>()); }},
+        {"switched off", true, [&] { b->SetActive(false); }},
+        {"switched on", true, [&] { b->SetActive(true); }},
+        {"a new child", true, [&] { a2 = Create("a2", &container->transform()); }},
+        {"moved in order", true, [&] { a2->transform().SetAsFirstSibling(); }},
+        {"taken out", true, [&] { b->transform().SetParent(&other->transform()); }},
+        {"put back", true, [&] { b->transform().SetParent(&a->transform()); }},
+        {"a change elsewhere", false, [&] { Create("d", &other->transform()); }},
+        {"an object destroyed", true, [&] { world().Destroy(b); }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = container->transform().shapeVersion();
+        c.act();
+        EXPECT_EQ(container->transform().shapeVersion() != before, c.changes) << c.what;
+        Step();
+    }
+    // A fresh transform never repeats a value seen before.
+    const std::uint64_t last = container->transform().shapeVersion();
+    EXPECT_GT(Create("new")->transform().shapeVersion(), last);
 }
