@@ -37,6 +37,7 @@ World::~World() {
     entries_.clear();
     byId_.clear();
     for (auto& slot : objects_) {
+        if (!slot.object) continue;
         for (auto& c : slot.object->components_) {
             if (c->awoken_ && !c->destroying_) {
                 c->destroying_ = true;
@@ -458,11 +459,19 @@ void World::ProcessDestroys() {
             for (std::uint64_t serial : deadObjects_) {
                 auto it = std::lower_bound(objects_.begin(), objects_.end(), serial,
                                            [](const ObjectSlot& s, std::uint64_t v) { return s.serial < v; });
-                if (it != objects_.end() && it->serial == serial && it->object) freed.push_back(std::move(it->object));
+                if (it != objects_.end() && it->serial == serial && it->object) {
+                    freed.push_back(std::move(it->object));
+                    ++freedSlots_;
+                }
             }
             deadObjects_.clear();
-            objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectSlot& s) { return !s.object; }),
-                           objects_.end());
+            // Moving every later slot down each frame cost more than the frees; lookups pass
+            // over the empty slots until there are enough of them.
+            if (freedSlots_ * 4 >= objects_.size()) {
+                objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectSlot& s) { return !s.object; }),
+                               objects_.end());
+                freedSlots_ = 0;
+            }
         }
         freed.clear();
         graveyard_.clear();
@@ -559,7 +568,7 @@ GameObject* World::Find(std::string_view name) const {
 std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& slot : objects_)
-        if (const GameObject* o = slot.object.get(); !o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (const GameObject* o = slot.object.get(); o && !o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             out.push_back(slot.object.get());
     return out;
 }

@@ -120,3 +120,28 @@ TEST_F(HierarchyCacheTest, ShapeVersionChangesWithEveryStructuralChangeBelowAndN
     const std::uint64_t last = container->transform().shapeVersion();
     EXPECT_GT(Create("new")->transform().shapeVersion(), last);
 }
+
+TEST_F(HierarchyCacheTest, LookupsPassOverFreedObjectsUntilTheListIsClosedUp) {
+    const std::size_t base = world().objectCount();
+    const std::size_t baseActive = world().FindObjectsOfType<Transform>().size();
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 40; ++i) {
+        made.push_back(Create("o" + std::to_string(i)));
+        made.back()->setTag(i % 2 ? "Odd" : "Even");
+    }
+    // Fewer than a quarter freed: the slots stay, empty.
+    for (int i = 0; i < 6; ++i) world().Destroy(made[static_cast<std::size_t>(i)]);
+    Step();
+    EXPECT_EQ(world().objectCount(), base + 34);
+    EXPECT_EQ(world().FindWithTag("Odd").size(), 17u);
+    EXPECT_EQ(world().FindObjectsOfType<Transform>().size(), baseActive + 34);
+    // Many more: closed up, and the later objects still found in creation order.
+    for (int i = 6; i < 36; ++i) world().Destroy(made[static_cast<std::size_t>(i)]);
+    Step();
+    EXPECT_EQ(world().objectCount(), base + 4);
+    const std::vector<GameObject*> even = world().FindWithTag("Even");
+    ASSERT_EQ(even.size(), 2u);
+    EXPECT_EQ(even[0], made[36]);
+    EXPECT_EQ(even[1], made[38]);
+    EXPECT_EQ(world().Find("o39"), made[39]);
+}
