@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnimatedProperty.h"
 #include "engine/Animator.h"
+#include "engine/AnimatorController.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
 #include "harness/Harness.h"
 
@@ -144,4 +147,43 @@ TEST_F(HierarchyCacheTest, LookupsPassOverFreedObjectsUntilTheListIsClosedUp) {
     EXPECT_EQ(even[0], made[36]);
     EXPECT_EQ(even[1], made[38]);
     EXPECT_EQ(world().Find("o39"), made[39]);
+}
+
+namespace {
+class Fade : public Component, public AnimatedAlpha {
+public:
+    float alpha = 1.f;
+    float GetAnimatedAlpha() const override { return alpha; }
+    void SetAnimatedAlpha(float a) override { alpha = a; }
+};
+VEXMOOR_REGISTER_COMPONENT(Fade, "TestHierarchyFade");
+}  // namespace
+
+TEST_F(HierarchyCacheTest, AnAnimatorDrivesTheAlphaPartThatStandsFirstNow) {
+    auto controller = std::make_shared<AnimatorController>(AnimatorController::Parse(nlohmann::json::parse(R"({
+      "states": [{"name": "Glow", "loop": true, "tracks": [
+        {"property": "alpha", "target": "Lamp", "keys": [{"time": 0, "value": 0.5}, {"time": 1, "value": 0.5}]}]}]})"),
+                                                                                    "Animations/glow.json"));
+    GameObject* root = Create("root");
+    GameObject* lamp = Create("Lamp", &root->transform());
+    auto* animator = root->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->Play("Glow");
+    Step(2);  // no alpha part yet: looked for again every frame
+    auto* first = lamp->AddComponent<Fade>();
+    auto* second = lamp->AddComponent<Fade>();
+    Step();
+    EXPECT_EQ(first->alpha, 0.5f);
+    EXPECT_EQ(second->alpha, 1.f);
+    // Destroyed: the next one takes over in the same frame, as a fresh lookup finds it.
+    world().Destroy(first);
+    Step();
+    EXPECT_EQ(second->alpha, 0.5f);
+    // Another object under the same name takes the track once the first is gone.
+    world().Destroy(lamp);
+    Step();
+    GameObject* lamp2 = Create("Lamp", &root->transform());
+    auto* third = lamp2->AddComponent<Fade>();
+    Step(2);
+    EXPECT_EQ(third->alpha, 0.5f);
 }
