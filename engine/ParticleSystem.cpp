@@ -152,8 +152,16 @@ void ParticleSystem::EmitOne(Emitter& emitter) {
 }
 
 void ParticleSystem::FireBursts(float from, float to, bool includeEnd, Emitter& emitter) {
+    auto due = [&](const Burst& b) { return b.time >= from && (b.time < to || (includeEnd && b.time <= to)); };
+    // Room for the whole burst at once: growing one particle at a time reallocated a fresh
+    // effect's list several times over.
+    std::size_t wanted = run_.particles.size();
     for (const Burst& b : bursts)
-        if (b.time >= from && (b.time < to || (includeEnd && b.time <= to)))
+        if (due(b) && b.count > 0) wanted += static_cast<std::size_t>(b.count);
+    wanted = std::min(wanted, static_cast<std::size_t>(std::max(maxParticles, 0)));
+    if (wanted > run_.particles.capacity()) run_.particles.reserve(wanted);
+    for (const Burst& b : bursts)
+        if (due(b))
             for (int i = 0; i < b.count; ++i) EmitOne(emitter);
 }
 
