@@ -134,7 +134,7 @@ void ParticleSystem::EmitOne(Emitter& emitter) {
     if (simulationSpace == SimulationSpace::World) {
         if (!emitter.measured) {
             const Transform& t = transform();
-            const WorldAffine a(t);
+            const WorldAffine& a = t.worldAffine();
             emitter.origin = a.origin;
             emitter.x = a.x;
             emitter.y = a.y;
@@ -240,7 +240,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
-    const WorldAffine toWorld = local ? WorldAffine(t) : WorldAffine();
+    const WorldAffine toWorld = local ? t.worldAffine() : WorldAffine();
     // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
     // not only a wider spread.
     const Vector3 scale = t.lossyScale();

@@ -16,7 +16,16 @@ void Transform::Freshen() const {
     if (!poseStale_) return;
     if (parent_) parent_->Freshen();
     poseStale_ = false;
-    havePosition_ = haveRotation_ = false;
+    havePosition_ = haveRotation_ = haveAffine_ = false;
+}
+
+const WorldAffine& Transform::worldAffine() const {
+    Freshen();
+    if (!haveAffine_) {
+        worldAffine_ = WorldAffine(*this);
+        haveAffine_ = true;
+    }
+    return worldAffine_;
 }
 
 Vector3 Transform::position() const {

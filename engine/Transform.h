@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "engine/WorldAffine.h"
 
 namespace engine {
 
@@ -49,6 +50,8 @@ public:
     void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e.x, e.y, e.z)); }
     Vector3 lossyScale() const;
 
+    // The whole chain up to the world as one affine map, remembered like the world pose.
+    const WorldAffine& worldAffine() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -115,6 +118,8 @@ private:
     mutable bool poseStale_ = true;
     mutable bool havePosition_ = false;
     mutable bool haveRotation_ = false;
+    mutable bool haveAffine_ = false;
+    mutable WorldAffine worldAffine_;
     static inline std::uint64_t shapes_ = 0;
     std::uint64_t shape_ = ++shapes_;
     static inline std::uint64_t changes_ = 0;

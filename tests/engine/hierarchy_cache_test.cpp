@@ -11,6 +11,7 @@
 #include "engine/AnimatorController.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Transform.h"
+#include "engine/WorldAffine.h"
 #include "harness/Harness.h"
 
 using namespace engine;
@@ -33,6 +34,11 @@ void ExpectSamePose(const Transform& t, int op) {
     // Bit for bit: the remembered pose is the one a fresh reading gives.
     EXPECT_TRUE(p.x == fp.x && p.y == fp.y && p.z == fp.z) << t.Path() << " after step " << op;
     EXPECT_TRUE(q.x == fq.x && q.y == fq.y && q.z == fq.z && q.w == fq.w) << t.Path() << " after step " << op;
+    const WorldAffine a = t.worldAffine(), fa(t);
+    const Vector3 got[] = {a.origin, a.x, a.y, a.z}, fresh[] = {fa.origin, fa.x, fa.y, fa.z};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(got[i].x == fresh[i].x && got[i].y == fresh[i].y && got[i].z == fresh[i].z)
+            << t.Path() << " affine after step " << op;
 }
 
 }  // namespace
