@@ -23,6 +23,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     current_ = nullptr;
     targets_.clear();
+    driven_.clear();
 }
 
 std::string Animator::controllerName() const { return controller_ ? controller_->name : std::string(); }
@@ -52,6 +53,7 @@ void Animator::Start(const AnimatorController::State& state, float time) {
     time_ = time;
     fresh_ = true;
     targets_.assign(state.tracks.size(), Ref<GameObject>());
+    driven_.assign(state.tracks.size(), DrivenPart());
 }
 
 float Animator::normalizedTime() const {
@@ -75,6 +77,23 @@ GameObject* Animator::Target(std::size_t i) {
     return targets_[i].get();
 }
 
+template <class T>
+T* Animator::Driven(std::size_t i, GameObject& target) {
+    DrivenPart& d = driven_[i];
+    if (d.object == &target)
+        if (Component* c = d.host.get(); c && !c->isDestroying()) return static_cast<T*>(d.part);
+    d = DrivenPart();
+    for (const auto& c : target.components())
+        if (!c->isDestroying())
+            if (T* part = ComponentCast::To<T>(c.get())) {
+                d.host = c.get();
+                d.object = &target;
+                d.part = part;
+                return part;
+            }
+    return nullptr;
+}
+
 void Animator::Apply() {
     using P = AnimatorController::Property;
     // A looping state wraps; a finished one holds its end.
@@ -89,12 +108,12 @@ void Animator::Apply() {
         Transform& tr = g->transform();
         switch (track.property) {
             case P::Alpha:
-                if (auto* a = g->GetComponent<AnimatedAlpha>()) a->SetAnimatedAlpha(v[0]);
+                if (auto* a = Driven<AnimatedAlpha>(i, *g)) a->SetAnimatedAlpha(v[0]);
                 else if (warned_.insert("alpha:" + track.target).second)
                     Debug::LogWarning("Animator: " + tr.Path() + " has nothing whose alpha can be animated");
                 break;
             case P::Color:
-                if (auto* c = g->GetComponent<AnimatedColor>()) c->SetAnimatedColor(Color(v[0], v[1], v[2], v[3]));
+                if (auto* c = Driven<AnimatedColor>(i, *g)) c->SetAnimatedColor(Color(v[0], v[1], v[2], v[3]));
                 else if (warned_.insert("color:" + track.target).second)
                     Debug::LogWarning("Animator: " + tr.Path() + " has nothing whose colour can be animated");
                 break;

@@ -70,6 +70,9 @@ private:
     void Start(const AnimatorController::State& state, float time);
     void Apply();
     GameObject* Target(std::size_t track);
+    // The component of a track's target that takes its alpha or colour, as GetComponent finds it.
+    template <class T>
+    T* Driven(std::size_t track, GameObject& target);
 
     std::string controllerPath_;
     std::shared_ptr<const AnimatorController> controller_;
@@ -77,6 +80,14 @@ private:
     float time_ = 0.f;
     bool fresh_ = false;  // started this frame: the first write is at the start time
     std::vector<Ref<GameObject>> targets_;
+    // Per track, the component last found by Driven: it stays the first match of its object
+    // until it is destroyed, since components are only ever added after it.
+    struct DrivenPart {
+        Ref<Component> host;
+        const GameObject* object = nullptr;
+        void* part = nullptr;
+    };
+    std::vector<DrivenPart> driven_;
     std::set<std::string> warned_;
     static inline const std::string empty_;
 };

@@ -41,6 +41,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         t->parent_ = old->parent_;
         t->children_ = std::move(old->children_);
         for (Transform* child : t->children_) child->parent_ = t;
+        // The children may have remembered poses under the old transform.
+        t->MarkSubtreeStale();
         if (t->parent_) {
             for (auto& s : t->parent_->children_)
                 if (s == old) s = t;
@@ -56,10 +58,12 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
         // list has been compacted at the end of the frame.
         world_->graveyard_.push_back(std::move(components_[0]));
         components_[0] = std::move(component);
+        t->NoteShapeChange();
         if (!suspended_ && !prototype_) world_->OnComponentAdded(*this, *raw);
         return raw;
     }
     components_.push_back(std::move(component));
+    transform_->NoteShapeChange();
     if (!suspended_ && !prototype_) world_->OnComponentAdded(*this, *raw);
     return raw;
 }

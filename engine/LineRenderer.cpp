@@ -39,7 +39,7 @@ void LineRenderer::CollectDraws(RenderQueue& queue) {
     if (n < 2 || (startColor.a <= 0.f && endColor.a <= 0.f)) return;
     world_.resize(n);
     const Transform& t = transform();
-    const WorldAffine toWorld = useWorldSpace ? WorldAffine() : WorldAffine(t);
+    const WorldAffine toWorld = useWorldSpace ? WorldAffine() : t.worldAffine();
     for (int i = 0; i < n; ++i) world_[i] = useWorldSpace ? positions[i] : toWorld.Apply(positions[i]);
     // Width and colour follow the length along the line.
     std::vector<float> along(n, 0.f);

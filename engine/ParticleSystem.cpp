@@ -134,7 +134,7 @@ void ParticleSystem::EmitOne(Emitter& emitter) {
     if (simulationSpace == SimulationSpace::World) {
         if (!emitter.measured) {
             const Transform& t = transform();
-            const WorldAffine a(t);
+            const WorldAffine& a = t.worldAffine();
             emitter.origin = a.origin;
             emitter.x = a.x;
             emitter.y = a.y;
@@ -152,8 +152,16 @@ void ParticleSystem::EmitOne(Emitter& emitter) {
 }
 
 void ParticleSystem::FireBursts(float from, float to, bool includeEnd, Emitter& emitter) {
+    auto due = [&](const Burst& b) { return b.time >= from && (b.time < to || (includeEnd && b.time <= to)); };
+    // Room for the whole burst at once: growing one particle at a time reallocated a fresh
+    // effect's list several times over.
+    std::size_t wanted = run_.particles.size();
     for (const Burst& b : bursts)
-        if (b.time >= from && (b.time < to || (includeEnd && b.time <= to)))
+        if (due(b) && b.count > 0) wanted += static_cast<std::size_t>(b.count);
+    wanted = std::min(wanted, static_cast<std::size_t>(std::max(maxParticles, 0)));
+    if (wanted > run_.particles.capacity()) run_.particles.reserve(wanted);
+    for (const Burst& b : bursts)
+        if (due(b))
             for (int i = 0; i < b.count; ++i) EmitOne(emitter);
 }
 
@@ -232,7 +240,7 @@ void ParticleSystem::CollectDraws(RenderQueue& queue) {
     if (across <= 0.f) across = 1.f;
     const Transform& t = transform();
     const bool local = simulationSpace == SimulationSpace::Local;
-    const WorldAffine toWorld = local ? WorldAffine(t) : WorldAffine();
+    const WorldAffine toWorld = local ? t.worldAffine() : WorldAffine();
     // A scaled effect (explosions are spawned at the size of their blast) draws bigger particles,
     // not only a wider spread.
     const Vector3 scale = t.lossyScale();

@@ -752,10 +752,21 @@ void PhysicsWorld::DeliverTo(bool enter, Collider& receiver, Collider& other) {
     Ref<Collider> o(&other);
     // Only components whose type takes the call; most take none.
     const unsigned callback = enter ? kCallbackTriggerEnter : kCallbackTriggerExit;
-    std::vector<Ref<Component>> targets;
+    // Mostly one or two of them: the first few are held without a heap list.
+    constexpr std::size_t kInline = 4;
+    Ref<Component> first[kInline];
+    std::vector<Ref<Component>> more;
+    std::size_t count = 0;
     for (const auto& c : obj.components())
-        if (c->Overrides(callback)) targets.emplace_back(c.get());
-    for (auto& c : targets) {
+        if (c->Overrides(callback)) {
+            if (count < kInline)
+                first[count] = c.get();
+            else
+                more.emplace_back(c.get());
+            ++count;
+        }
+    for (std::size_t i = 0; i < count; ++i) {
+        Ref<Component>& c = i < kInline ? first[i] : more[i - kInline];
         if (!o || !Receives(obj)) return;
         if (!c) continue;
         if (enter)

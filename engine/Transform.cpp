@@ -7,21 +7,48 @@
 
 namespace engine {
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::MarkSubtreeStale() {
+    poseStale_ = true;
+    for (Transform* c : children_) c->MarkStale();
+}
+
+void Transform::Freshen() const {
+    if (!poseStale_) return;
+    if (parent_) parent_->Freshen();
+    poseStale_ = false;
+    havePosition_ = haveRotation_ = haveAffine_ = false;
+}
+
+const WorldAffine& Transform::worldAffine() const {
+    Freshen();
+    if (!haveAffine_) {
+        worldAffine_ = WorldAffine(*this);
+        haveAffine_ = true;
+    }
+    return worldAffine_;
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    Freshen();
+    if (!havePosition_) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        havePosition_ = true;
+    }
+    return worldPosition_;
+}
 
 void Transform::setPosition(const Vector3& p) { setLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     if (!parent_) return localRotation_;
-    // The parent's rotation times the local one, multiplied from the root down in one loop.
-    constexpr int kDepth = 32;
-    const Transform* chain[kDepth];
-    int n = 0;
-    const Transform* t = this;
-    for (; t && n < kDepth; t = t->parent_) chain[n++] = t;
-    Quaternion q = t ? t->rotation() * chain[n - 1]->localRotation_ : chain[n - 1]->localRotation_;
-    for (int i = n - 2; i >= 0; --i) q = q * chain[i]->localRotation_;
-    return q;
+    // The parent's rotation times the local one, so the product runs from the root down.
+    Freshen();
+    if (!haveRotation_) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        haveRotation_ = true;
+    }
+    return worldRotation_;
 }
 
 void Transform::setRotation(const Quaternion& q) {
@@ -56,12 +83,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     World& w = gameObject().world();
     ++changes_;
     if (parent_) {
+        parent_->NoteShapeChange();
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     } else {
         w.RemoveRoot(this);
     }
     parent_ = parent;
+    MarkStale();
+    NoteShapeChange();
     if (parent_)
         parent_->children_.push_back(this);
     else if (!gameObject().isPrototype())
@@ -76,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        MarkStale();
     }
     if (!gameObject().suspended_ && !gameObject().isPrototype()) w.RefreshActive(gameObject());
 }
@@ -98,6 +129,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(it);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    NoteShapeChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
+#include "engine/WorldAffine.h"
 
 namespace engine {
 
@@ -24,16 +25,19 @@ public:
     void setLocalPosition(const Vector3& p) {
         localPosition_ = p;
         ++changes_;
+        MarkStale();
     }
     const Quaternion& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quaternion& q) {
         localRotation_ = q;
         ++changes_;
+        MarkStale();
     }
     const Vector3& localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s) {
         localScale_ = s;
         ++changes_;
+        MarkStale();
     }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::Euler(e.x, e.y, e.z)); }
@@ -46,6 +50,8 @@ public:
     void setEulerAngles(const Vector3& e) { setRotation(Quaternion::Euler(e.x, e.y, e.z)); }
     Vector3 lossyScale() const;
 
+    // The whole chain up to the world as one affine map, remembered like the world pose.
+    const WorldAffine& worldAffine() const;
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
     Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -81,14 +87,41 @@ public:
     static std::uint64_t changeCount() { return changes_; }
     static void NoteChange() { ++changes_; }
 
+    // Changes whenever the subtree's shape may have changed: a child added, removed or moved in
+    // order, an object switched on or off in the hierarchy, a component added or being destroyed.
+    // The values come from one counter, so a new transform never repeats an old one's value;
+    // queries over a container's subtree can keep their answer while it stays the same.
+    std::uint64_t shapeVersion() const { return shape_; }
+    // Gives this transform and every ancestor a new shape version.
+    void NoteShapeChange() {
+        for (Transform* t = this; t; t = t->parent_) t->shape_ = ++shapes_;
+    }
+
 private:
     friend class World;
     friend class GameObject;
+    // The world position and rotation are remembered from their last reading. A stale transform
+    // has every descendant stale too, so a write stops at the first stale one on its way down;
+    // a reading freshens the ancestors first to keep that true.
+    void MarkStale() {
+        if (!poseStale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void Freshen() const;
     Vector3 localPosition_;
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable bool poseStale_ = true;
+    mutable bool havePosition_ = false;
+    mutable bool haveRotation_ = false;
+    mutable bool haveAffine_ = false;
+    mutable WorldAffine worldAffine_;
+    static inline std::uint64_t shapes_ = 0;
+    std::uint64_t shape_ = ++shapes_;
     static inline std::uint64_t changes_ = 0;
 };
 

@@ -37,6 +37,7 @@ World::~World() {
     entries_.clear();
     byId_.clear();
     for (auto& slot : objects_) {
+        if (!slot.object) continue;
         for (auto& c : slot.object->components_) {
             if (c->awoken_ && !c->destroying_) {
                 c->destroying_ = true;
@@ -70,6 +71,7 @@ GameObject* World::CreateSuspended(std::string name, Transform* parent) {
     if (parent) {
         raw->transform_->parent_ = parent;
         parent->children_.push_back(raw->transform_);
+        parent->NoteShapeChange();
     } else {
         roots_.push_back(raw->transform_);
     }
@@ -122,6 +124,7 @@ void World::PropagateActive(GameObject& o, bool parentActive) {
     bool active = parentActive && o.activeSelf_ && !o.suspended_ && !o.prototype_ && !o.destroying_ && o.alive();
     if (active != o.activeInHierarchy_) {
         o.activeInHierarchy_ = active;
+        o.transform_->NoteShapeChange();
         Ref<GameObject> self(&o);
         if (active) {
             for (std::size_t i = 0; i < o.components_.size() && o.activeInHierarchy_; ++i) {
@@ -237,11 +240,13 @@ GameObject* World::CloneHierarchy(const GameObject& original, Transform* parent,
             copy->transform_ = t;
             Transform::NoteChange();
             copy->components_[0] = std::move(dup);
+            t->NoteShapeChange();
             map.Add(&c, t);
         } else {
             dup->owner_ = copy;
             map.Add(&c, dup.get());
             copy->components_.push_back(std::move(dup));
+            copy->transform_->NoteShapeChange();
         }
     }
     for (Transform* child : original.transform_->children_) CloneHierarchy(child->gameObject(), copy->transform_, map);
@@ -290,6 +295,7 @@ void World::Destroy(Object* object) {
             o->destroying_ = true;
             for (Transform* t : o->transform_->children_) stack.push_back(&t->gameObject());
         }
+        go->transform_->NoteShapeChange();
         pendingDestroy_.emplace_back(object);
         return;
     }
@@ -300,6 +306,7 @@ void World::Destroy(Object* object) {
             return;
         }
         c->destroying_ = true;
+        if (c->owner_) c->owner_->transform_->NoteShapeChange();
         pendingDestroy_.emplace_back(object);
     }
 }
@@ -337,11 +344,13 @@ void World::DestroyNow(GameObject& root) {
     }
     // Detach the root from its parent so the hierarchy never points at freed memory.
     Transform* t = root.transform_;
+    t->NoteShapeChange();
     if (t->parent_) {
         auto& sib = t->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), t);
         if (it != sib.end()) sib.erase(it);
         t->parent_ = nullptr;
+        t->MarkStale();
     } else {
         RemoveRoot(t);
     }
@@ -450,11 +459,19 @@ void World::ProcessDestroys() {
             for (std::uint64_t serial : deadObjects_) {
                 auto it = std::lower_bound(objects_.begin(), objects_.end(), serial,
                                            [](const ObjectSlot& s, std::uint64_t v) { return s.serial < v; });
-                if (it != objects_.end() && it->serial == serial && it->object) freed.push_back(std::move(it->object));
+                if (it != objects_.end() && it->serial == serial && it->object) {
+                    freed.push_back(std::move(it->object));
+                    ++freedSlots_;
+                }
             }
             deadObjects_.clear();
-            objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectSlot& s) { return !s.object; }),
-                           objects_.end());
+            // Moving every later slot down each frame cost more than the frees; lookups pass
+            // over the empty slots until there are enough of them.
+            if (freedSlots_ * 4 >= objects_.size()) {
+                objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectSlot& s) { return !s.object; }),
+                               objects_.end());
+                freedSlots_ = 0;
+            }
         }
         freed.clear();
         graveyard_.clear();
@@ -551,7 +568,7 @@ GameObject* World::Find(std::string_view name) const {
 std::vector<GameObject*> World::FindWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (const auto& slot : objects_)
-        if (const GameObject* o = slot.object.get(); !o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
+        if (const GameObject* o = slot.object.get(); o && !o->prototype_ && o->activeInHierarchy_ && o->alive() && o->tag_ == tag)
             out.push_back(slot.object.get());
     return out;
 }

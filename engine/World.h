@@ -90,7 +90,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t objectCount() const { return objects_.size() - freedSlots_; }
     double gameTime() const { return gameTime_; }
     double realTime() const { return realTime_; }
 
@@ -142,6 +142,8 @@ private:
         std::unique_ptr<GameObject> object;
     };
     std::vector<ObjectSlot> objects_;
+    // Slots whose object is freed; the list is closed up once they are a quarter of it.
+    std::size_t freedSlots_ = 0;
     std::uint64_t nextSerial_ = 1;
     std::vector<Transform*> roots_;
     // Awoken components that override a frame callback, in the order they woke, each with a flag
@@ -193,7 +195,7 @@ template <class T>
 T* World::FindObjectOfType(bool includeInactive) const {
     for (const auto& slot : objects_) {
         const GameObject* o = slot.object.get();
-        if (o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
+        if (!o || o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -204,7 +206,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& slot : objects_) {
         const GameObject* o = slot.object.get();
-        if (o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
+        if (!o || o->prototype_ || (!includeInactive && !o->activeInHierarchy_) || !o->alive()) continue;
         o->GetComponents<T>(out);
     }
     return out;

@@ -1,6 +1,8 @@
 #include "combat/Extension/BattleExtension.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "building/View/BuildingView.h"
@@ -69,10 +71,40 @@ void SwitchedOnSubtree(engine::Transform* t, std::vector<engine::Transform*>& ou
 }
 
 // Map-object views of active objects under a container, in hierarchy order.
-void ViewsUnder(engine::Transform* t, std::vector<ObjectView*>& out) {
+void CollectViews(engine::Transform* t, std::vector<ObjectView*>& out) {
     if (!t || !t->gameObject().activeInHierarchy()) return;
     if (auto* v = t->gameObject().GetComponent<ObjectView>()) out.push_back(v);
-    for (engine::Transform* c : t->children()) ViewsUnder(c, out);
+    for (engine::Transform* c : t->children()) CollectViews(c, out);
+}
+
+// The same list, walked again only when the container's subtree changed shape: the closest-target
+// queries of every turret and unit ask for it many times a frame. One entry per container, so a
+// query over one container inside a loop over another keeps the outer list intact.
+const std::vector<ObjectView*>& ViewsUnder(engine::Transform* container) {
+    struct Entry {
+        const engine::Transform* container = nullptr;
+        std::uint64_t shape = 0;
+        std::vector<ObjectView*> views;
+    };
+    static Entry entries[4];
+    static std::size_t next = 0;
+    static const std::vector<ObjectView*> none;
+    if (!container) return none;
+    for (Entry& e : entries)
+        if (e.container == container) {
+            if (e.shape != container->shapeVersion()) {
+                e.views.clear();
+                CollectViews(container, e.views);
+                e.shape = container->shapeVersion();
+            }
+            return e.views;
+        }
+    Entry& e = entries[next++ % std::size(entries)];
+    e.container = container;
+    e.views.clear();
+    CollectViews(container, e.views);
+    e.shape = container->shapeVersion();
+    return e.views;
 }
 
 bool Fits(DefenseType defType, const EnemyModel& e) {
@@ -127,8 +159,7 @@ Model::Basic::BuildingModel* BattleExtension::BuildingModelOf(engine::Transform*
 
 engine::Transform* BattleExtension::GetClosestEnemy(const engine::Vector3& from, DefenseType defType,
                                                     bool farestNotClosest, float maxDistForFar, engine::Transform*) {
-    std::vector<ObjectView*> views;
-    ViewsUnder(SceneTransforms::ENEMIES(), views);
+    const std::vector<ObjectView*>& views = ViewsUnder(SceneTransforms::ENEMIES());
     engine::Transform* first = nullptr;
     engine::Transform* best = nullptr;
     float bestDist = farestNotClosest ? 0.f : 0.f;
@@ -357,8 +388,7 @@ engine::Transform* BattleExtension::GetClosestTurretOrBuildingForEnemy(const eng
 
 engine::Transform* BattleExtension::GetClosestBuilding(const engine::Vector3& from, BuildingCategoryType category,
                                                        BuildingType buildingType, TurretType turretType) {
-    std::vector<ObjectView*> views;
-    ViewsUnder(SceneTransforms::BUILDINGS(), views);
+    const std::vector<ObjectView*>& views = ViewsUnder(SceneTransforms::BUILDINGS());
     engine::Transform* best = nullptr;
     float bestDist = 0.f;
     for (ObjectView* v : views) {
@@ -399,8 +429,8 @@ engine::Transform* BattleExtension::GetHQ(bool forEnemy, EnemyType enemyType) {
 }
 
 bool BattleExtension::IsHQTargetOfAnyEnemy() {
-    std::vector<ObjectView*> views;
-    ViewsUnder(SceneTransforms::ENEMIES(), views);
+    // A copy: GetHQ below may ask other queries.
+    const std::vector<ObjectView*> views = ViewsUnder(SceneTransforms::ENEMIES());
     for (ObjectView* v : views) {
         auto* e = v->model ? dynamic_cast<EnemyModel*>(v->model.get()) : nullptr;
         if (e && e->target.get() && e->target.get() == GetHQ(false, EnemyType::NONE)) return true;

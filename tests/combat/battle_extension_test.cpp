@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/Extension/BattleExtension.h"
@@ -7,6 +8,8 @@
 #include "core/Model/Basic/GamePlayModel.h"
 #include "core/Model/Basic/MissionModel.h"
 #include "core/Model/Event/MultiplayerEvent.h"
+#include "core/Model/Strings/SceneTransforms.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 
@@ -54,6 +57,41 @@ TEST_F(BattleExtensionTest, NoEnemyNoTarget) {
     EXPECT_EQ(BattleExtension::GetClosestEnemy(Vector3(), DefenseType::ANTI_ALL), nullptr);
     AddEnemy("Tank", Vector3(1.f, 0.f, 0.f));
     EXPECT_EQ(BattleExtension::GetClosestEnemy(Vector3(), DefenseType::ANTI_AIR), nullptr);
+}
+
+TEST_F(BattleExtensionTest, ClosestEnemyFollowsUnitsThatComeGoOrAreSwitchedOff) {
+    // The same query asked again and again, as turrets do every frame, between changes of the
+    // enemy container's subtree.
+    AddEnemy("Far", Vector3(9.f, 0.f, 0.f));
+    auto nearest = [] {
+        engine::Transform* t = BattleExtension::GetClosestEnemy(Vector3(), DefenseType::ANTI_ALL);
+        return t ? t->gameObject().name() : std::string("none");
+    };
+    EXPECT_EQ(nearest(), "Far");
+    AddEnemy("Near", Vector3(2.f, 0.f, 0.f));
+    EXPECT_EQ(nearest(), "Near");
+    engine::GameObject* near = engine::GameObject::Find("Near");
+    near->SetActive(false);
+    EXPECT_EQ(nearest(), "Far");
+    near->SetActive(true);
+    EXPECT_EQ(nearest(), "Near");
+    // A unit carried inside another object still counts, and stops counting once moved out.
+    engine::GameObject* carrier = Create("Carrier", Model::Strings::SceneTransforms::ENEMIES());
+    near->transform().SetParent(&carrier->transform());
+    EXPECT_EQ(nearest(), "Near");
+    near->transform().SetParent(nullptr);
+    EXPECT_EQ(nearest(), "Far");
+    near->transform().SetParent(Model::Strings::SceneTransforms::ENEMIES());
+    EXPECT_EQ(nearest(), "Near");
+    // Moving needs no change of shape: the positions are read afresh.
+    near->transform().setPosition(Vector3(20.f, 0.f, 0.f));
+    EXPECT_EQ(nearest(), "Far");
+    world().Destroy(engine::GameObject::Find("Far"));
+    Step();
+    EXPECT_EQ(nearest(), "Near");
+    world().Destroy(near);
+    Step();
+    EXPECT_EQ(nearest(), "none");
 }
 
 TEST_F(BattleExtensionTest, FireConditionByRangeStateStealthAndCategory) {

@@ -329,6 +329,26 @@ TEST_F(PhysicsTest, ContactsReachRegisteredTypesThatOverrideTheTriggerCallbacks)
     EXPECT_EQ(g_contacts, (std::vector<std::string>{"zone enters walker", "walker enters zone"}));
 }
 
+namespace {
+class NumberedLog : public Component {
+public:
+    int number = 0;
+    void OnTriggerEnter(Collider& other) override {
+        g_contacts.push_back(std::to_string(number) + " enters " + other.gameObject().name());
+    }
+};
+}  // namespace
+
+TEST_F(PhysicsTest, EveryReceiverOfAnObjectIsCalledInComponentOrder) {
+    // More receivers on one object than are usually found there.
+    GameObject& zone = Box("zone", {0, 0, 0}, {4, 4, 4}, true)->gameObject();
+    for (int i = 1; i <= 6; ++i) zone.AddComponent<NumberedLog>()->number = i;
+    Box("walker", {0, 0, 0});
+    FixedStep();
+    EXPECT_EQ(g_contacts, (std::vector<std::string>{"1 enters walker", "2 enters walker", "3 enters walker",
+                                                    "4 enters walker", "5 enters walker", "6 enters walker"}));
+}
+
 // Switching a live collider to a trigger (or back) takes effect at the next step.
 TEST_F(PhysicsTest, ACollidersTriggerFlagCountsFromTheNextStep) {
     BoxCollider* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
